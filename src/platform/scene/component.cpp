@@ -1,0 +1,70 @@
+// Component and Behaviour: forwarding to the world that runs their moments.
+#include "platform/scene/component.hpp"
+
+#include "platform/core/log.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/world.hpp"
+
+namespace hexisle {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+World& Component::world() const {
+    return gameObject_->world();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+std::string Component::DescribeForLog() const {
+    return gameObject_ ? gameObject_->ScenePath() : std::string();
+}
+
+bool Component::isActiveAndEnabled() const noexcept {
+    return gameObject_ && gameObject_->activeInHierarchy() && enabled();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!gameObject_->activeInHierarchy()) {
+        Log::Error(
+            "Routine couldn't be started because the game object '" + name() + "' is inactive!",
+            this);
+        return {};
+    }
+    return world().routines().Start(std::move(routine), *this);
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    world().routines().Stop(handle);
+}
+void Component::StopAllRoutines() {
+    world().routines().StopAll(*this);
+}
+
+InvokeHandle Component::Invoke(std::function<void()> action, float seconds) {
+    return world().invoker().Schedule(*this, std::move(action), seconds);
+}
+InvokeHandle Component::InvokeRepeating(std::function<void()> action, float seconds,
+                                        float repeatSeconds) {
+    return world().invoker().Schedule(*this, std::move(action), seconds, repeatSeconds);
+}
+void Component::CancelInvoke(InvokeHandle handle) {
+    world().invoker().Cancel(handle);
+}
+void Component::CancelInvokes() {
+    world().invoker().CancelAll(*this);
+}
+bool Component::IsInvoking() const {
+    return world().invoker().HasAny(*this);
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    world().SetEnabled(*this, enabled);
+}
+
+}  // namespace hexisle

@@ -1,0 +1,123 @@
+// Component and Behaviour: the pieces of a scene object that the world calls at fixed moments.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/routines/routine.hpp"
+#include "platform/scene/object.hpp"
+
+namespace hexisle {
+
+class Collider;
+class GameObject;
+class Transform;
+class World;
+
+// A class declares `static constexpr int kExecutionOrder = N;` to run before (lower) or after
+// its peers; without one it runs at 0. Ties go by creation order.
+template <class T>
+constexpr int ExecutionOrderOf() {
+    if constexpr (requires { T::kExecutionOrder; }) {
+        return T::kExecutionOrder;
+    } else {
+        return 0;
+    }
+}
+
+class Component : public Object {
+  public:
+    ~Component() override;
+
+    [[nodiscard]] GameObject& gameObject() const noexcept { return *gameObject_; }
+    [[nodiscard]] Transform& transform() const;
+    [[nodiscard]] World& world() const;
+    // A component's name is its scene object's name.
+    [[nodiscard]] const std::string& name() const;
+    [[nodiscard]] std::string DescribeForLog() const override;
+
+    [[nodiscard]] virtual bool enabled() const noexcept { return true; }
+    [[nodiscard]] bool isActiveAndEnabled() const noexcept;
+
+    template <class T>
+    [[nodiscard]] T* GetComponent() const;
+
+    // Moments, in the order of the component's life; see World for when each runs.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+
+    // Routines run on game time from the next suspension on; they stop when this component's
+    // object is deactivated or destroyed. Starting one on an inactive object logs an error.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Runs `action` after `seconds` of game time; kept while the object is inactive.
+    InvokeHandle Invoke(std::function<void()> action, float seconds);
+    InvokeHandle InvokeRepeating(std::function<void()> action, float seconds, float repeatSeconds);
+    void CancelInvoke(InvokeHandle handle);
+    void CancelInvokes();
+    [[nodiscard]] bool IsInvoking() const;
+
+    [[nodiscard]] int executionOrder() const noexcept { return executionOrder_; }
+    [[nodiscard]] bool hasAwoken() const noexcept { return awoken_; }
+    [[nodiscard]] bool hasStarted() const noexcept { return started_; }
+
+  protected:
+    Component() = default;
+
+  private:
+    friend class World;
+    friend class GameObject;
+    friend class RoutineScheduler;
+
+    GameObject* gameObject_ = nullptr;
+    std::uint64_t creationSeq_ = 0;
+    int executionOrder_ = 0;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroying_ = false;
+    bool hasUpdate_ = false;
+    bool hasFixedUpdate_ = false;
+    bool hasLateUpdate_ = false;
+    std::uint32_t routineHead_ = 0;  // first routine of this component in the scheduler's list
+};
+
+// A component that can be switched off on its own.
+class Behaviour : public Component {
+  public:
+    [[nodiscard]] bool enabled() const noexcept override { return enabled_; }
+    void SetEnabled(bool enabled);
+
+  private:
+    bool enabled_ = true;
+};
+
+namespace detail {
+// A class overrides a hook when its member pointer no longer names Component's.
+template <class T>
+constexpr bool OverridesUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+constexpr bool OverridesFixedUpdate =
+    !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+constexpr bool OverridesLateUpdate =
+    !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+}  // namespace detail
+
+}  // namespace hexisle

@@ -1,0 +1,45 @@
+// GameObject: names, activation and component attachment, forwarded to the world's lifecycle.
+#include "platform/scene/game_object.hpp"
+
+#include "platform/scene/world.hpp"
+
+namespace hexisle {
+
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    world_->SetActive(*this, active);
+}
+
+Scene* GameObject::scene() const noexcept {
+    return transform_->root().gameObject().scene_;
+}
+
+std::string GameObject::ScenePath() const {
+    std::vector<const GameObject*> chain;
+    for (const Transform* t = transform_; t; t = t->parent())
+        chain.push_back(&t->gameObject());
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty())
+            path += '/';
+        path += (*it)->name_;
+    }
+    return path;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component, int executionOrder,
+                                 bool hasUpdate, bool hasFixedUpdate, bool hasLateUpdate) {
+    Component& attached = *component;
+    attached.gameObject_ = this;
+    attached.executionOrder_ = executionOrder;
+    attached.hasUpdate_ = hasUpdate;
+    attached.hasFixedUpdate_ = hasFixedUpdate;
+    attached.hasLateUpdate_ = hasLateUpdate;
+    components_.push_back(std::move(component));
+    world_->OnComponentAttached(attached);
+}
+
+}  // namespace hexisle

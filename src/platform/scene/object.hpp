@@ -1,0 +1,54 @@
+// Base of everything in a scene that can be destroyed: an identity that handles can check.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hexisle {
+
+// Index starts at one so that a zeroed id means none; the generation detects stale ids.
+struct ObjectId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+
+    [[nodiscard]] constexpr bool IsNone() const noexcept { return generation == 0; }
+    friend constexpr bool operator==(ObjectId, ObjectId) noexcept = default;
+};
+
+class Object;
+
+// The engine's registry of live objects: a generational slot table.
+class ObjectRegistry {
+  public:
+    static ObjectId Register(Object* object);
+    static void Unregister(ObjectId id) noexcept;
+    [[nodiscard]] static Object* Find(ObjectId id) noexcept;
+    [[nodiscard]] static bool IsAlive(ObjectId id) noexcept { return Find(id) != nullptr; }
+};
+
+class Object {
+  public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    [[nodiscard]] ObjectId id() const noexcept { return id_; }
+    // Stable for the object's life and never reused, like an engine's instance id.
+    [[nodiscard]] std::int64_t instanceId() const noexcept { return instanceId_; }
+    [[nodiscard]] bool IsAlive() const noexcept { return ObjectRegistry::IsAlive(id_); }
+
+    // What the log prints for an object given as context.
+    [[nodiscard]] virtual std::string DescribeForLog() const { return {}; }
+
+  protected:
+    // The world ends an object's identity before its memory goes, so handles read none at once.
+    void Retire() noexcept;
+    friend class World;
+
+  private:
+    ObjectId id_;
+    std::int64_t instanceId_;
+};
+
+}  // namespace hexisle

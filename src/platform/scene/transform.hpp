@@ -1,0 +1,77 @@
+// Transform: local position, rotation and scale of a scene object, its parent and ordered children.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/scene/component.hpp"
+
+namespace hexisle {
+
+// The ground is the x-z plane, y points up and forward is +z. Euler angles are degrees,
+// applied about z, then x, then y.
+class Transform : public Component {
+  public:
+    [[nodiscard]] glm::vec3 localPosition() const noexcept { return localPosition_; }
+    [[nodiscard]] glm::quat localRotation() const noexcept { return localRotation_; }
+    [[nodiscard]] glm::vec3 localScale() const noexcept { return localScale_; }
+    void SetLocalPosition(glm::vec3 position) noexcept { localPosition_ = position; }
+    void SetLocalRotation(glm::quat rotation) noexcept {
+        localRotation_ = glm::normalize(rotation);
+    }
+    void SetLocalScale(glm::vec3 scale) noexcept { localScale_ = scale; }
+    [[nodiscard]] glm::vec3 localEulerAngles() const noexcept;
+    void SetLocalEulerAngles(glm::vec3 degrees) noexcept;
+
+    [[nodiscard]] glm::vec3 position() const noexcept;
+    [[nodiscard]] glm::quat rotation() const noexcept;
+    [[nodiscard]] glm::vec3 lossyScale() const noexcept;
+    void SetPosition(glm::vec3 position) noexcept;
+    void SetRotation(glm::quat rotation) noexcept;
+    [[nodiscard]] glm::vec3 eulerAngles() const noexcept;
+    void SetEulerAngles(glm::vec3 degrees) noexcept;
+
+    [[nodiscard]] glm::vec3 forward() const noexcept { return rotation() * glm::vec3(0, 0, 1); }
+    [[nodiscard]] glm::vec3 right() const noexcept { return rotation() * glm::vec3(1, 0, 0); }
+    [[nodiscard]] glm::vec3 up() const noexcept { return rotation() * glm::vec3(0, 1, 0); }
+
+    [[nodiscard]] glm::mat4 localToWorldMatrix() const noexcept;
+    [[nodiscard]] glm::mat4 worldToLocalMatrix() const noexcept;
+    [[nodiscard]] glm::vec3 TransformPoint(glm::vec3 local) const noexcept;
+    [[nodiscard]] glm::vec3 InverseTransformPoint(glm::vec3 world) const noexcept;
+    [[nodiscard]] glm::vec3 TransformDirection(glm::vec3 local) const noexcept;
+    [[nodiscard]] glm::vec3 InverseTransformDirection(glm::vec3 world) const noexcept;
+
+    void Translate(glm::vec3 worldOffset) noexcept { SetPosition(position() + worldOffset); }
+    void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0}) noexcept;
+
+    // Hierarchy. Changing the parent keeps the world values unless told otherwise.
+    [[nodiscard]] Transform* parent() const noexcept { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    [[nodiscard]] Transform& root() noexcept;
+    [[nodiscard]] const std::vector<Transform*>& children() const noexcept { return children_; }
+    [[nodiscard]] int childCount() const noexcept { return static_cast<int>(children_.size()); }
+    [[nodiscard]] Transform& GetChild(int index) const;
+    [[nodiscard]] int siblingIndex() const noexcept;
+    void SetSiblingIndex(int index);
+    [[nodiscard]] bool IsChildOf(const Transform& ancestor) const noexcept;
+    // Finds a descendant by a "/"-separated path of names, or nullptr.
+    [[nodiscard]] Transform* Find(std::string_view path) const;
+
+    [[nodiscard]] static glm::quat FromEuler(glm::vec3 degrees) noexcept;
+    [[nodiscard]] static glm::vec3 ToEuler(glm::quat rotation) noexcept;
+
+  private:
+    friend class World;
+
+    glm::vec3 localPosition_{0.f};
+    glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 localScale_{1.f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace hexisle

@@ -1,0 +1,289 @@
+// World: owns the scenes and their objects, runs the lifecycle moments and steps the frame.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/clock.hpp"
+#include "platform/core/log.hpp"
+#include "platform/routines/invoker.hpp"
+#include "platform/routines/routine_scheduler.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/prefab.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/scene/world_system.hpp"
+
+namespace hexisle {
+
+// One frame, in order: pending Starts; BeginFrame of systems (input); fixed steps of 0.02 s of
+// scaled time, each FixedUpdate then the systems' FixedStep (physics); Update; routines; delayed
+// invocations; AfterUpdate of systems (tweens); LateUpdate; AfterLateUpdate (cameras); end of
+// frame: deferred destroys, scene loads, EndOfFrame of systems (settings flush).
+//
+// Lifecycle: Awake when a component first finds its object active in the hierarchy; OnEnable each
+// time it becomes enabled and active; Start once before its first Update; OnDisable when it stops
+// being enabled and active; OnDestroy only if Awake ran. Objects built together (a prefab, a scene)
+// get Awake/OnEnable by execution order, then hierarchy order, once the whole tree exists.
+class World {
+  public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that game code without a scene object at hand (singleton lookups) searches.
+    [[nodiscard]] static World* Current() noexcept;
+    void MakeCurrent() noexcept;
+
+    [[nodiscard]] Clock& clock() noexcept { return clock_; }
+    [[nodiscard]] const Clock& clock() const noexcept { return clock_; }
+    [[nodiscard]] RoutineScheduler& routines() noexcept { return routines_; }
+    [[nodiscard]] Invoker& invoker() noexcept { return invoker_; }
+
+    // --- objects
+    template <class TransformT = Transform>
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
+                            Transform* parent = nullptr);
+    // Built once, inactive, outside every scene, so designer values can be read.
+    [[nodiscard]] const GameObject& PrefabSample(const Prefab& prefab);
+
+    // At the end of the frame (or after `delaySeconds` of game time).
+    void Destroy(GameObject& object, float delaySeconds = 0.f);
+    void Destroy(Component& component);
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+
+    // Defers Awake/OnEnable of everything created until the outermost batch ends.
+    class CreationBatch {
+      public:
+        explicit CreationBatch(World& world) : world_(world) { ++world_.batchDepth_; }
+        ~CreationBatch() { world_.EndBatch(); }
+        CreationBatch(const CreationBatch&) = delete;
+        CreationBatch& operator=(const CreationBatch&) = delete;
+
+      private:
+        World& world_;
+    };
+
+    // --- scenes
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    std::shared_ptr<SceneLoadOperation> LoadSceneAdditive(int buildIndex);
+    // Replaces every loaded scene but the objects marked to survive; at the end of the frame.
+    std::shared_ptr<SceneLoadOperation> LoadScene(int buildIndex);
+    // Builds a registered scene now, outside the frame (tests, start-up).
+    Scene& LoadSceneNow(int buildIndex, bool additive = true);
+    Scene& CreateScene(std::string name);
+    void UnloadScene(Scene& scene);
+    [[nodiscard]] Scene& activeScene();
+    void SetActiveScene(Scene& scene) noexcept { activeScene_ = &scene; }
+    // Loaded scenes in load order, then the scene of objects that survive loads.
+    [[nodiscard]] std::vector<Scene*> loadedScenes() const;
+    [[nodiscard]] Scene* FindScene(int buildIndex) const;
+    void DontDestroyOnLoad(GameObject& object);
+
+    // --- search, in hierarchy order over the loaded scenes
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const;
+    [[nodiscard]] GameObject* FindWithTag(std::string_view tag) const;
+    [[nodiscard]] std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // An active object by scene path, e.g. "Canvas/CoinTab/Label".
+    [[nodiscard]] GameObject* Find(std::string_view path) const;
+    template <class Visitor>
+    void ForEachObject(bool includeInactive, Visitor&& visit) const;
+    [[nodiscard]] std::size_t objectCount() const noexcept { return objects_.size(); }
+
+    // --- frame
+    void Step(float realSeconds);
+    void Quit();
+    [[nodiscard]] bool hasQuit() const noexcept { return quit_; }
+
+    // --- systems
+    template <class T>
+    T& System();
+    template <class T>
+    [[nodiscard]] T* FindSystem() const;
+    template <class T>
+    T& Install(std::unique_ptr<T> system);
+
+    // Runs one moment of a component; an exception is logged with the component as context.
+    template <class F>
+    void RunHook(Component& component, F&& hook);
+
+    // --- used by GameObject, Behaviour and Transform
+    void SetActive(GameObject& object, bool active);
+    void SetEnabled(Component& component, bool enabled);
+    void Reparent(Transform& transform, Transform* parent, bool worldPositionStays);
+    [[nodiscard]] int RootIndex(const GameObject& root) const;
+    void SetRootIndex(GameObject& root, int index);
+    void OnComponentAttached(Component& component);
+
+  private:
+    struct FrameEntry {
+        Component* component;
+        ObjectId id;
+    };
+    struct FrameList {
+        std::vector<FrameEntry> entries;
+        std::vector<FrameEntry> pendingAdds;
+        bool iterating = false;
+        bool hasDead = false;
+    };
+    struct PendingLoad {
+        int buildIndex;
+        bool additive;
+        std::shared_ptr<SceneLoadOperation> operation;
+    };
+    struct RegisteredScene {
+        std::string name;
+        SceneBuilder builder;
+    };
+
+    GameObject& NewObject(std::string name, Transform* parent);
+    void FinishObject(GameObject& object, Transform* parent);
+    void EndBatch();
+    void Activate(std::vector<Component*>& components);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void QueueStart(Component& component);
+    void RunPendingStarts();
+    void AddToFrameList(FrameList& list, Component& component);
+    void RunFrameList(FrameList& list, void (Component::*hook)());
+    void RefreshActivity(GameObject& object);
+    void DetachFromParentOrScene(GameObject& object);
+    void ProcessDeferredDestroys();
+    void ProcessSceneLoads();
+    void BuildScene(Scene& scene, const RegisteredScene& registered);
+    void DestroyAllObjects();
+    [[nodiscard]] Scene& SceneForNewRoots();
+    static void SortByExecutionOrder(std::vector<Component*>& components);
+
+    Clock clock_;
+    RoutineScheduler routines_{clock_};
+    Invoker invoker_{clock_};
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> objectGraveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::unique_ptr<Scene> sampleScene_;
+    Scene* activeScene_ = nullptr;
+    Scene* buildingScene_ = nullptr;
+    std::map<int, RegisteredScene> registeredScenes_;
+    std::vector<PendingLoad> pendingLoads_;
+    std::unordered_map<const void*, std::pair<Prefab, GameObject*>> samples_;
+
+    int batchDepth_ = 0;
+    std::vector<Component*> batchComponents_;
+    std::vector<FrameEntry> pendingStarts_;
+    std::vector<ObjectId> pendingDestroys_;
+    FrameList updateList_;
+    FrameList fixedUpdateList_;
+    FrameList lateUpdateList_;
+    std::uint64_t nextCreationSeq_ = 1;
+    float fixedAccumulator_ = 0.f;
+    bool quit_ = false;
+
+    std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
+};
+
+// --- templates
+
+template <class TransformT>
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    GameObject& object = NewObject(std::move(name), parent);
+    auto transform = std::make_unique<TransformT>();
+    object.transform_ = transform.get();
+    object.AttachComponent(std::move(transform), 0, false, false, false);
+    FinishObject(object, parent);
+    return object;
+}
+
+template <class Visitor>
+void World::ForEachObject(bool includeInactive, Visitor&& visit) const {
+    auto walk = [&](auto&& self, GameObject& object) -> void {
+        if (!includeInactive && !object.activeInHierarchy())
+            return;
+        visit(object);
+        for (Transform* child : object.transform().children())
+            self(self, child->gameObject());
+    };
+    for (Scene* scene : loadedScenes()) {
+        const std::vector<GameObject*> roots = scene->roots();
+        for (GameObject* root : roots)
+            walk(walk, *root);
+    }
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    ForEachObject(includeInactive, [&found](GameObject& object) {
+        for (const auto& component : object.components())
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                found.push_back(match);
+    });
+    return found;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    // A full walk keeps the code simple; searches are for start-up and rare lookups.
+    std::vector<T*> found = FindObjectsOfType<T>(includeInactive);
+    return found.empty() ? nullptr : found.front();
+}
+
+template <class T>
+T& World::System() {
+    if (T* existing = FindSystem<T>())
+        return *existing;
+    return Install(std::make_unique<T>(*this));
+}
+
+template <class T>
+T* World::FindSystem() const {
+    auto it = systemsByType_.find(std::type_index(typeid(T)));
+    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+}
+
+template <class T>
+T& World::Install(std::unique_ptr<T> system) {
+    T& installed = *system;
+    const std::type_index type(typeid(T));
+    auto it = systemsByType_.find(type);
+    if (it != systemsByType_.end()) {
+        for (auto& owned : systems_)
+            if (owned.get() == it->second)
+                owned = std::move(system);
+        it->second = &installed;
+    } else {
+        systemsByType_.emplace(type, &installed);
+        systems_.push_back(std::move(system));
+    }
+    return installed;
+}
+
+template <class F>
+void World::RunHook(Component& component, F&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        Log::Error(e.what(), &component);
+    }
+}
+
+}  // namespace hexisle
