@@ -1,0 +1,53 @@
+// The SQLite file behind the settings store: recognising our own format, reading every entry,
+// writing a batch of changes in one transaction.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/settings/settings_value.hpp"
+#include "platform/settings/sqlite_connection.hpp"
+
+namespace hexisle {
+
+// One key to write; no value means the key is deleted.
+struct SettingsChange {
+    std::string_view key;
+    const SettingsValue* value = nullptr;
+};
+
+class SettingsDatabase {
+  public:
+    // Creates the file and its folders when missing. Throws SettingsStoreError for a file that
+    // cannot be opened, is not SQLite, or is SQLite but not a settings store of ours.
+    [[nodiscard]] static SettingsDatabase Open(const std::filesystem::path& path);
+    // Same schema, no file: tests run the same statements as the game.
+    [[nodiscard]] static SettingsDatabase OpenInMemory();
+
+    // Entries in key order.
+    [[nodiscard]] std::vector<SettingsEntry> ReadAll() const;
+
+    // All or nothing: on SqliteError the file is as before.
+    void Write(bool clearAll, std::span<const SettingsChange> changes);
+
+    // The file for log lines and errors.
+    [[nodiscard]] const std::string& name() const { return name_; }
+
+  private:
+    // Prepared once; a frame's flush only binds and steps.
+    struct Writes {
+        SqliteStatement begin, commit, rollback, upsertOne, upsertMany, erase, eraseAll;
+    };
+
+    SettingsDatabase(std::string name, SqliteConnection connection);
+    [[nodiscard]] static SettingsDatabase Start(std::string name, SqliteConnection connection);
+
+    std::string name_;
+    SqliteConnection connection_;
+    Writes writes_;
+};
+
+}  // namespace hexisle
