@@ -1,0 +1,41 @@
+// Collision layers by name: 32 layers per world, and layer masks built from their names.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace hexisle {
+
+inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+
+class CollisionLayers {
+  public:
+    static constexpr int kCount = 32;
+    static constexpr int kDefault = 0;
+
+    CollisionLayers();
+
+    // Throws std::out_of_range for a layer outside 0..31; an empty name unnames the layer.
+    void SetName(int layer, std::string name);
+    // The lowest layer of that name, or -1.
+    [[nodiscard]] int NameToLayer(std::string_view name) const noexcept;
+    // Empty for unnamed layers and numbers outside 0..31.
+    [[nodiscard]] std::string_view LayerToName(int layer) const noexcept;
+    // Bit n for each named layer n; names that match no layer add nothing.
+    [[nodiscard]] std::uint32_t GetMask(
+        std::initializer_list<std::string_view> names) const noexcept;
+    [[nodiscard]] std::uint32_t GetMask(std::span<const std::string> names) const noexcept;
+
+    [[nodiscard]] static constexpr std::uint32_t MaskOf(int layer) noexcept {
+        return layer >= 0 && layer < kCount ? 1u << layer : 0u;
+    }
+
+  private:
+    std::array<std::string, kCount> names_;
+};
+
+}  // namespace hexisle

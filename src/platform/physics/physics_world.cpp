@@ -1,0 +1,393 @@
+// The physics step: body integration, re-binning of moving colliders, trigger pairs and reports.
+#include "platform/physics/physics_world.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/overlap.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/scene/world.hpp"
+
+namespace hexisle {
+
+PhysicsWorld::PhysicsWorld(World& world) : WorldSystem(world) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Normally empty by now: objects go before systems. Leave nothing pointing at us.
+    for (Proxy& proxy : proxies_)
+        if (proxy.inUse)
+            proxy.collider->proxy_ = Collider::kNoProxy;
+    for (BodyEntry& entry : bodies_)
+        if (ObjectRegistry::IsAlive(entry.id))
+            entry.body->tracked_ = false;
+}
+
+std::size_t PhysicsWorld::trackedColliderCount() const noexcept {
+    return proxies_.size() - freeProxies_.size();
+}
+
+// --- registration
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.isTracked())
+        return;
+    std::uint32_t id;
+    if (!freeProxies_.empty()) {
+        id = freeProxies_.back();
+        freeProxies_.pop_back();
+    } else {
+        id = static_cast<std::uint32_t>(proxies_.size());
+        proxies_.emplace_back();
+    }
+    Proxy& proxy = proxies_[id];
+    proxy.collider = &collider;
+    proxy.object = &collider.gameObject();
+    proxy.isTrigger = collider.isTrigger();
+    proxy.inUse = true;
+    proxy.processedStep = 0;
+    collider.proxy_ = id;
+    ClassifyCarrier(id);
+    ReadProxy(id);
+    grid_.Insert(id, proxy.cells);
+    proxy.dirty = true;
+    dirty_.push_back(id);
+    if (collider.isBody())
+        ReclassifyUnder(collider.gameObject());
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    if (!collider.isTracked())
+        return;
+    const std::uint32_t id = collider.proxy_;
+    Proxy& proxy = proxies_[id];
+    DropPairs(id);
+    grid_.Remove(id, proxy.cells);
+    if (proxy.movingSlot >= 0) {
+        const auto slot = static_cast<std::size_t>(proxy.movingSlot);
+        moving_[slot] = moving_.back();
+        proxies_[moving_[slot]].movingSlot = static_cast<std::int32_t>(slot);
+        moving_.pop_back();
+    }
+    if (proxy.dirty)
+        std::erase(dirty_, id);
+    std::vector<std::uint32_t> keepCapacity = std::move(proxy.pairs);
+    keepCapacity.clear();
+    proxy = Proxy{};
+    proxy.pairs = std::move(keepCapacity);
+    collider.proxy_ = Collider::kNoProxy;
+    freeProxies_.push_back(id);
+    if (collider.isBody())
+        ReclassifyUnder(collider.gameObject());
+}
+
+void PhysicsWorld::Refresh(Collider& collider) {
+    if (!collider.isTracked())
+        return;
+    const std::uint32_t id = collider.proxy_;
+    ClassifyCarrier(id);
+    const UniformGrid::CellRange before = proxies_[id].cells;
+    ReadProxy(id);
+    Proxy& proxy = proxies_[id];
+    if (proxy.cells != before) {
+        grid_.Remove(id, before);
+        grid_.Insert(id, proxy.cells);
+    }
+    if (!proxy.dirty) {
+        proxy.dirty = true;
+        dirty_.push_back(id);
+    }
+}
+
+void PhysicsWorld::RegisterBody(Rigidbody& body) {
+    if (body.tracked_)
+        return;
+    body.tracked_ = true;
+    bodies_.push_back({&body, body.id()});
+    ReclassifyUnder(body.gameObject());
+}
+
+void PhysicsWorld::UnregisterBody(Rigidbody& body) {
+    if (!body.tracked_)
+        return;
+    body.tracked_ = false;
+    std::erase_if(bodies_, [&](const BodyEntry& entry) { return entry.body == &body; });
+    ReclassifyUnder(body.gameObject());
+}
+
+void PhysicsWorld::ReclassifyUnder(GameObject& root) {
+    for (Collider* collider : root.GetComponentsInChildren<Collider>())
+        if (collider->isTracked())
+            Refresh(*collider);
+}
+
+// The nearest object, from the collider's own up, that has a tracked body.
+void PhysicsWorld::ClassifyCarrier(std::uint32_t id) {
+    Proxy& proxy = proxies_[id];
+    ObjectId carrier{};
+    if (proxy.collider->isBody()) {
+        carrier = proxy.object->id();
+    } else {
+        for (const Transform* t = &proxy.collider->transform(); t && carrier.IsNone();
+             t = t->parent()) {
+            for (const auto& component : t->gameObject().components()) {
+                const auto* body = dynamic_cast<const Rigidbody*>(component.get());
+                const auto* carrierCollider = dynamic_cast<const Collider*>(component.get());
+                if ((body && body->isTracked()) || (carrierCollider && carrierCollider->isBody() &&
+                                                    carrierCollider->isTracked())) {
+                    carrier = t->gameObject().id();
+                    break;
+                }
+            }
+        }
+    }
+    proxy.body = carrier;
+    const bool moves = !carrier.IsNone();
+    if (moves && proxy.movingSlot < 0) {
+        proxy.movingSlot = static_cast<std::int32_t>(moving_.size());
+        moving_.push_back(id);
+    } else if (!moves && proxy.movingSlot >= 0) {
+        const auto slot = static_cast<std::size_t>(proxy.movingSlot);
+        moving_[slot] = moving_.back();
+        proxies_[moving_[slot]].movingSlot = static_cast<std::int32_t>(slot);
+        moving_.pop_back();
+        proxy.movingSlot = -1;
+    }
+}
+
+void PhysicsWorld::ReadProxy(std::uint32_t id) {
+    Proxy& proxy = proxies_[id];
+    proxy.shape = proxy.collider->ShapeFor(ReadPose(proxy.collider->transform()));
+    proxy.bounds = BoundsOf(proxy.shape);
+    proxy.cells = grid_.RangeOf(proxy.bounds);
+    if (proxy.cells.IsEmpty())
+        Log::Warning("Collider has a position or size that is not finite; it touches nothing",
+                     proxy.collider);
+}
+
+void PhysicsWorld::SetCellSize(float cellSize) {
+    UniformGrid grid(cellSize);
+    grid_ = std::move(grid);
+    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
+        Proxy& proxy = proxies_[id];
+        if (!proxy.inUse)
+            continue;
+        proxy.cells = grid_.RangeOf(proxy.bounds);
+        grid_.Insert(id, proxy.cells);
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (std::uint32_t id = 0; id < proxies_.size(); ++id)
+        if (proxies_[id].inUse)
+            Refresh(*proxies_[id].collider);
+}
+
+// --- the step
+
+void PhysicsWorld::FixedStep(float stepSeconds) {
+    IntegrateBodies(stepSeconds);
+    SyncMoving();
+    FindPairs();
+    DeliverReports();
+}
+
+void PhysicsWorld::IntegrateBodies(float stepSeconds) {
+    for (const BodyEntry& entry : bodies_) {
+        Rigidbody& body = *entry.body;
+        if (body.useGravity_)
+            body.velocity_ += gravity_ * stepSeconds;
+        if (body.velocity_ != glm::vec3(0.f))
+            body.transform().Translate(body.velocity_ * stepSeconds);
+    }
+}
+
+void PhysicsWorld::SyncMoving() {
+    for (const std::uint32_t id : moving_) {
+        const UniformGrid::CellRange before = proxies_[id].cells;
+        ReadProxy(id);
+        const Proxy& proxy = proxies_[id];
+        if (proxy.cells != before) {
+            grid_.Remove(id, before);
+            grid_.Insert(id, proxy.cells);
+        }
+    }
+}
+
+void PhysicsWorld::FindPairs() {
+    if (++step_ == 0) {
+        for (Proxy& proxy : proxies_)
+            proxy.processedStep = 0;
+        for (Pair& pair : pairs_)
+            pair.confirmedStep = 0;
+        step_ = 1;
+    }
+    for (const std::uint32_t id : moving_)
+        ProcessProxy(id);
+    for (const std::uint32_t id : dirty_) {
+        ProcessProxy(id);
+        proxies_[id].dirty = false;
+    }
+    dirty_.clear();
+}
+
+bool PhysicsWorld::CanPair(const Proxy& a, const Proxy& b) const noexcept {
+    if (!a.isTrigger && !b.isTrigger)
+        return false;
+    if (a.object == b.object)
+        return false;
+    return a.body.IsNone() || a.body != b.body;
+}
+
+// Tests the proxy against everything near it that was not itself processed this step (that
+// one has tested the pair already), then ends its pairs that nobody confirmed.
+void PhysicsWorld::ProcessProxy(std::uint32_t id) {
+    if (proxies_[id].processedStep == step_)
+        return;
+    proxies_[id].processedStep = step_;
+    const Proxy& self = proxies_[id];
+    grid_.Query(self.cells, [&](std::uint32_t otherId) {
+        const Proxy& other = proxies_[otherId];
+        if (otherId == id || other.processedStep == step_ || !CanPair(self, other))
+            return;
+        if (!self.bounds.Overlaps(other.bounds) || !Overlap(self.shape, other.shape))
+            return;
+        const auto found = pairIndex_.find(PairKey(id, otherId));
+        if (found != pairIndex_.end()) {
+            pairs_[found->second].confirmedStep = step_;
+        } else {
+            AddPair(id, otherId);
+        }
+    });
+    std::vector<std::uint32_t>& pairs = proxies_[id].pairs;
+    for (std::size_t i = 0; i < pairs.size();) {
+        const Pair& pair = pairs_[pairs[i]];
+        if (pair.confirmedStep == step_) {
+            ++i;
+            continue;
+        }
+        reports_.push_back({false, proxies_[pair.first].collider, proxies_[pair.second].collider});
+        RemovePair(pairs[i]);  // erases pairs[i]
+    }
+}
+
+void PhysicsWorld::AddPair(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t index;
+    if (!freePairs_.empty()) {
+        index = freePairs_.back();
+        freePairs_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(pairs_.size());
+        pairs_.emplace_back();
+    }
+    pairs_[index] = {a, b, step_};
+    pairIndex_.emplace(PairKey(a, b), index);
+    proxies_[a].pairs.push_back(index);
+    proxies_[b].pairs.push_back(index);
+    reports_.push_back({true, proxies_[a].collider, proxies_[b].collider});
+}
+
+void PhysicsWorld::RemovePair(std::uint32_t pairIndex) {
+    const Pair pair = pairs_[pairIndex];
+    pairIndex_.erase(PairKey(pair.first, pair.second));
+    for (const std::uint32_t side : {pair.first, pair.second}) {
+        std::vector<std::uint32_t>& list = proxies_[side].pairs;
+        const auto it = std::find(list.begin(), list.end(), pairIndex);
+        *it = list.back();
+        list.pop_back();
+    }
+    freePairs_.push_back(pairIndex);
+}
+
+void PhysicsWorld::DropPairs(std::uint32_t id) {
+    std::vector<std::uint32_t>& pairs = proxies_[id].pairs;
+    while (!pairs.empty())
+        RemovePair(pairs.back());
+}
+
+// --- delivery
+
+void PhysicsWorld::DeliverReports() {
+    if (reports_.empty())
+        return;
+    std::vector<Report> reports;
+    reports.swap(reports_);
+    for (const Report& report : reports) {
+        Deliver(report.isEnter, report.first, report.second);
+        Deliver(report.isEnter, report.second, report.first);
+    }
+    reports.clear();
+    if (reports_.empty())
+        reports_.swap(reports);  // keep the capacity for the next step
+}
+
+void PhysicsWorld::Deliver(bool isEnter, const Ref<Collider>& receiver,
+                           const Ref<Collider>& other) {
+    const Collider* self = receiver.get();
+    if (!self || !other || !self->gameObject().activeInHierarchy())
+        return;
+    // A snapshot: hooks may add or destroy components. Delivery never nests, so one buffer does.
+    std::vector<std::pair<Component*, ObjectId>> receivers = std::move(receivers_);
+    receivers.clear();
+    for (const auto& component : self->gameObject().components())
+        receivers.emplace_back(component.get(), component->id());
+    for (const auto& [component, componentId] : receivers) {
+        // Each call may destroy or deactivate either side; look again before the next.
+        Collider* otherCollider = other.get();
+        const Collider* receiving = receiver.get();
+        if (!otherCollider || !receiving || !receiving->gameObject().activeInHierarchy())
+            break;
+        if (!ObjectRegistry::IsAlive(componentId))
+            continue;
+        world().RunHook(*component, [&] {
+            if (isEnter) {
+                component->OnTriggerEnter(*otherCollider);
+            } else {
+                component->OnTriggerExit(*otherCollider);
+            }
+        });
+    }
+    receivers_ = std::move(receivers);
+}
+
+// --- queries
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius,
+                                                   std::uint32_t layerMask, bool includeTriggers) {
+    std::vector<Collider*> found;
+    if (!(radius >= 0.f))
+        return found;
+    SyncMoving();
+    const Shape sphere = SphereShape{center, radius};
+    const Aabb area = BoundsOf(sphere);
+    grid_.Query(grid_.RangeOf(area), [&](std::uint32_t id) {
+        const Proxy& proxy = proxies_[id];
+        if (proxy.isTrigger && !includeTriggers)
+            return;
+        if (!(CollisionLayers::MaskOf(proxy.object->layer()) & layerMask))
+            return;
+        if (proxy.bounds.Overlaps(area) && Overlap(sphere, proxy.shape))
+            found.push_back(proxy.collider);
+    });
+    return found;
+}
+
+void PhysicsWorld::CollectSolidsNear(const Aabb& area, const Collider& self,
+                                     std::vector<Shape>& out) {
+    out.clear();
+    if (!self.isTracked())
+        return;
+    const Proxy& mover = proxies_[self.proxy_];
+    grid_.Query(grid_.RangeOf(area), [&](std::uint32_t id) {
+        const Proxy& proxy = proxies_[id];
+        if (proxy.isTrigger || proxy.object == mover.object || !proxy.bounds.Overlaps(area))
+            return;
+        if (!mover.body.IsNone() && proxy.body == mover.body)
+            return;
+        out.push_back(proxy.shape);
+    });
+}
+
+}  // namespace hexisle

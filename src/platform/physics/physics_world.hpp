@@ -1,0 +1,146 @@
+// PhysicsWorld: the world's physics system: trigger pairs, bodies, queries and collision layers.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/physics/collision_layers.hpp"
+#include "platform/physics/shapes.hpp"
+#include "platform/physics/uniform_grid.hpp"
+#include "platform/scene/object.hpp"
+#include "platform/scene/ref.hpp"
+#include "platform/scene/world_system.hpp"
+
+namespace hexisle {
+
+class Collider;
+class Component;
+class CharacterController;
+class GameObject;
+class Rigidbody;
+
+// One physics step (after the components' FixedUpdate): bodies integrate their velocity, moving
+// colliders are re-read and re-binned, then every pair in which at least one side is a trigger
+// and both are tracked reports an enter when the overlap begins and an exit when it ends. Reports
+// are collected during the step and delivered after it, in the order found, to every component
+// of both objects (disabled ones too), each with the other collider; a receiver whose object is
+// inactive by then, or a report naming a collider destroyed since, is skipped.
+//
+// Colliders on one object, or carried by one body, never pair. Cost per step grows with the
+// moving colliders and the pairs near them, not with the colliders that stay put.
+class PhysicsWorld final : public WorldSystem {
+  public:
+    static constexpr float kDefaultCellSize = 2.f;
+
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+
+    void FixedStep(float stepSeconds) override;
+
+    [[nodiscard]] CollisionLayers& layers() noexcept { return layers_; }
+    [[nodiscard]] const CollisionLayers& layers() const noexcept { return layers_; }
+
+    // Tracked colliders overlapping the sphere whose object's layer is in the mask, in grid order.
+    [[nodiscard]] std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius,
+                                                       std::uint32_t layerMask = kAllLayers,
+                                                       bool includeTriggers = true);
+    // Re-reads every tracked collider, for scenes that moved colliders without a body.
+    void SyncTransforms();
+
+    // Height of the plane that character controllers stand on.
+    [[nodiscard]] float groundHeight() const noexcept { return groundHeight_; }
+    void SetGroundHeight(float height) noexcept { groundHeight_ = height; }
+    // Applied to bodies that use gravity.
+    [[nodiscard]] glm::vec3 gravity() const noexcept { return gravity_; }
+    void SetGravity(glm::vec3 gravity) noexcept { gravity_ = gravity; }
+    // Side of a grid cell; best near the size of the colliders that move. Re-bins everything.
+    [[nodiscard]] float cellSize() const noexcept { return grid_.cellSize(); }
+    void SetCellSize(float cellSize);
+
+    [[nodiscard]] std::size_t trackedColliderCount() const noexcept;
+    [[nodiscard]] std::size_t pairCount() const noexcept { return pairIndex_.size(); }
+
+  private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class CharacterController;
+
+    struct Proxy {
+        Collider* collider = nullptr;
+        Shape shape;
+        Aabb bounds;
+        UniformGrid::CellRange cells;
+        const GameObject* object = nullptr;
+        ObjectId body;  // object of the carrying body; none for colliders that stay put
+        std::vector<std::uint32_t> pairs;
+        std::uint32_t processedStep = 0;
+        std::int32_t movingSlot = -1;
+        bool isTrigger = false;
+        bool dirty = false;
+        bool inUse = false;
+    };
+    struct Pair {
+        std::uint32_t first = 0;
+        std::uint32_t second = 0;
+        std::uint32_t confirmedStep = 0;
+    };
+    struct Report {
+        bool isEnter = false;
+        Ref<Collider> first;
+        Ref<Collider> second;
+    };
+    struct BodyEntry {
+        Rigidbody* body;
+        ObjectId id;
+    };
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Refresh(Collider& collider);
+    void RegisterBody(Rigidbody& body);
+    void UnregisterBody(Rigidbody& body);
+
+    // Solid tracked colliders whose bounds meet `area`, other than those carried with `self`.
+    void CollectSolidsNear(const Aabb& area, const Collider& self, std::vector<Shape>& out);
+
+    void IntegrateBodies(float stepSeconds);
+    void SyncMoving();
+    void ReadProxy(std::uint32_t id);
+    void ClassifyCarrier(std::uint32_t id);
+    void ReclassifyUnder(GameObject& root);
+    void FindPairs();
+    void ProcessProxy(std::uint32_t id);
+    [[nodiscard]] bool CanPair(const Proxy& a, const Proxy& b) const noexcept;
+    void AddPair(std::uint32_t a, std::uint32_t b);
+    void RemovePair(std::uint32_t pairIndex);
+    void DropPairs(std::uint32_t id);
+    void DeliverReports();
+    void Deliver(bool isEnter, const Ref<Collider>& receiver, const Ref<Collider>& other);
+    [[nodiscard]] static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) noexcept {
+        return a < b ? (static_cast<std::uint64_t>(a) << 32) | b
+                     : (static_cast<std::uint64_t>(b) << 32) | a;
+    }
+
+    CollisionLayers layers_;
+    UniformGrid grid_{kDefaultCellSize};
+    float groundHeight_ = 0.f;
+    glm::vec3 gravity_{0.f, -9.81f, 0.f};
+
+    std::vector<Proxy> proxies_;
+    std::vector<std::uint32_t> freeProxies_;
+    std::vector<std::uint32_t> moving_;
+    std::vector<std::uint32_t> dirty_;
+    std::vector<Pair> pairs_;
+    std::vector<std::uint32_t> freePairs_;
+    std::unordered_map<std::uint64_t, std::uint32_t> pairIndex_;
+    std::vector<Report> reports_;
+    std::vector<BodyEntry> bodies_;
+    std::vector<std::pair<Component*, ObjectId>> receivers_;
+    std::uint32_t step_ = 0;
+};
+
+}  // namespace hexisle
