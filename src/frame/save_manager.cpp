@@ -1,0 +1,87 @@
+// SaveManager: the write pass, reading stored text, and keeping unreadable text aside.
+#include "frame/save_manager.hpp"
+
+#include <algorithm>
+
+#include "platform/core/log.hpp"
+#include "platform/settings/settings_system.hpp"
+
+namespace hexisle {
+
+SettingsStore& SaveManager::store() const {
+    return world().System<SettingsSystem>().store();
+}
+
+bool SaveManager::HasSave(std::string_view key) const {
+    return store().HasKey(key);
+}
+
+void SaveManager::DeleteKey(const std::string& key) {
+    store().DeleteKey(key);
+}
+
+SaveManager::Entry* SaveManager::Find(std::type_index type) {
+    const auto it =
+        std::find_if(saves_.begin(), saves_.end(), [&](const Entry& e) { return e.type == type; });
+    return it == saves_.end() ? nullptr : &*it;
+}
+
+void SaveManager::SavePass() {
+    for (Entry& entry : saves_)
+        if (entry.record->NeedSave)
+            Write(entry);
+}
+
+void SaveManager::Save(std::type_index type, std::string_view name) {
+    Entry* entry = Find(type);
+    if (!entry)
+        throw std::logic_error("Save not found: " + std::string(name));
+    Write(*entry);
+}
+
+void SaveManager::Write(Entry& entry) {
+    entry.record->NeedSave = false;
+    store().SetString(entry.key, WriteIndented(entry.write(*entry.record)));
+}
+
+void SaveManager::OnDestroy() {
+    // The composition root's quit tear-down may take this manager before its own quit moment:
+    // a change marked in the last frame is still written.
+    try {
+        SavePass();
+    } catch (const std::exception& e) {
+        Log::Error(e.what(), this);
+    }
+    Singleton<SaveManager>::OnDestroy();
+}
+
+std::optional<Json> SaveManager::ReadStored(const std::string& key) {
+    SettingsStore& settings = store();
+    if (!settings.HasKey(key))
+        return std::nullopt;
+    const std::string text = settings.GetString(key);
+    Log::Error(text, this);
+    std::string why;
+    std::optional<Json> parsed = ParseLimited(text, kMaxSaveDepth, &why);
+    if (parsed && !parsed->is_object()) {
+        why = "not a JSON object";
+        parsed.reset();
+    }
+    if (!parsed)
+        KeepUnreadable(key, text, why);
+    return parsed;
+}
+
+void SaveManager::KeepUnreadable(const std::string& key, const std::string& text,
+                                 const std::string& why) {
+    SettingsStore& settings = store();
+    std::string backup = key + ".unreadable";
+    for (int n = 2; settings.HasKey(backup); ++n)
+        backup = key + ".unreadable." + std::to_string(n);
+    settings.SetString(backup, text);
+    settings.DeleteKey(key);
+    Log::Error("Unreadable save " + key + " kept under " + backup + ", starting afresh: " + why,
+               this);
+}
+
+}  // namespace hexisle

@@ -1,0 +1,132 @@
+// SaveManager: keeps the game's structured save records, one per record class, each stored as
+// indented JSON text in the settings store under "save_" + the record's full name.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "frame/save_data.hpp"
+#include "frame/singleton.hpp"
+#include "platform/json/json.hpp"
+
+namespace hexisle {
+
+class SettingsStore;
+
+// Contract:
+// - GetSave<T> loads a record on first use, or makes a fresh one marked for writing; every
+//   caller shares the one record.
+// - A record marked with NeedSave is written once by the next pass: each frame after LateUpdate
+//   of the manager, when the application quits, and when the manager is destroyed. Writing
+//   hands the text to the settings store, which flushes by its own rules.
+// - Stored text that cannot be read (malformed, nested deeper than 64 levels, not an object)
+//   is moved to "<key>.unreadable" (an earlier backup is kept: the next free "<key>.unreadable.N"),
+//   logged as an error naming the key, and a fresh record takes its place.
+class SaveManager : public Singleton<SaveManager> {
+  public:
+    static constexpr std::string_view kClassName = "SaveManager";
+    static constexpr int kMaxSaveDepth = 64;
+
+    template <SaveRecord T>
+    [[nodiscard]] static std::string KeyOf() {
+        return "save_" + std::string(T::kFullName);
+    }
+
+    template <SaveRecord T>
+    [[nodiscard]] std::shared_ptr<T> GetSave();
+    [[nodiscard]] bool HasSave(std::string_view key) const;
+    template <SaveRecord T>
+    [[nodiscard]] bool HasSave() const {
+        return HasSave(KeyOf<T>());
+    }
+    // Reads the stored record into memory; none when nothing readable is stored. Loading a
+    // class that is already in memory is a programming error.
+    template <SaveRecord T>
+    std::shared_ptr<T> Load();
+    // Deletes the stored record and forgets it; a holder's copy is no longer written.
+    template <SaveRecord T>
+    void ClearSave();
+    // Writes the record of T now; T must be in memory.
+    template <SaveRecord T>
+    void Save() {
+        Save(std::type_index(typeid(T)), T::kFullName);
+    }
+
+    // Writes every marked record.
+    void SavePass();
+
+    void LateUpdate() override { SavePass(); }
+    void OnApplicationQuit() override { SavePass(); }
+    void OnDestroy() override;
+
+  private:
+    struct Entry {
+        std::type_index type;
+        std::string key;
+        std::shared_ptr<ISaveData> record;
+        Json (*write)(const ISaveData&);
+    };
+
+    template <SaveRecord T>
+    static Json Write(const ISaveData& record) {
+        Json json = Json::object();
+        WriteMembers(json, static_cast<const T&>(record));
+        json["NeedSave"] = false;  // the record's last property; cleared before writing
+        return json;
+    }
+    template <SaveRecord T>
+    void Remember(std::shared_ptr<T> record) {
+        saves_.push_back({std::type_index(typeid(T)), KeyOf<T>(), std::move(record), &Write<T>});
+    }
+
+    [[nodiscard]] SettingsStore& store() const;
+    [[nodiscard]] Entry* Find(std::type_index type);
+    void Save(std::type_index type, std::string_view name);
+    void Write(Entry& entry);
+    // The stored object, or none after moving unreadable text aside.
+    [[nodiscard]] std::optional<Json> ReadStored(const std::string& key);
+    void KeepUnreadable(const std::string& key, const std::string& text, const std::string& why);
+    void DeleteKey(const std::string& key);
+
+    std::vector<Entry> saves_;  // in the order the records were first used
+};
+
+template <SaveRecord T>
+std::shared_ptr<T> SaveManager::GetSave() {
+    if (Entry* entry = Find(std::type_index(typeid(T))))
+        return std::static_pointer_cast<T>(entry->record);
+    if (std::shared_ptr<T> loaded = Load<T>())
+        return loaded;
+    auto fresh = std::make_shared<T>();
+    fresh->NeedSave = true;
+    Remember(fresh);
+    return fresh;
+}
+
+template <SaveRecord T>
+std::shared_ptr<T> SaveManager::Load() {
+    if (Find(std::type_index(typeid(T))))
+        throw std::logic_error("Save already loaded: " + std::string(T::kFullName));
+    std::optional<Json> stored = ReadStored(KeyOf<T>());
+    if (!stored)
+        return nullptr;
+    auto record = std::make_shared<T>();
+    ReadMembers(*stored, *record);
+    ReadMember(*stored, "NeedSave", record->NeedSave);
+    Remember(record);
+    return record;
+}
+
+template <SaveRecord T>
+void SaveManager::ClearSave() {
+    const std::type_index type(typeid(T));
+    std::erase_if(saves_, [&](const Entry& e) { return e.type == type; });
+    DeleteKey(KeyOf<T>());
+}
+
+}  // namespace hexisle
