@@ -7,32 +7,55 @@
 #include "platform/scene/component.hpp"
 
 namespace hexisle {
+namespace {
+// Frame times are floats summed in doubles; this keeps a 3 s delay from missing by a rounding.
+constexpr double kDueTolerance = 1e-5;
 
-InvokeHandle Invoker::Schedule(const Component& owner, std::function<void()> action, double seconds,
+Component* LiveOwner(ObjectId owner) {
+    return static_cast<Component*>(ObjectRegistry::Find(owner));
+}
+}  // namespace
+
+InvokeHandle Invoker::Schedule(Component& owner, std::function<void()> action, double seconds,
                                double repeatSeconds) {
     const std::uint64_t id = nextId_++;
     const double due = clock_.time() + seconds;
     pending_.emplace(
         id, Pending{owner.id(), std::move(action), due, repeatSeconds, clock_.frameCount()});
+    ++owner.pendingInvokes_;
     queue_.push({due, id});
     return {id};
 }
 
-void Invoker::CancelAll(const Component& owner) {
+void Invoker::Forget(std::unordered_map<std::uint64_t, Pending>::iterator it) {
+    if (Component* owner = LiveOwner(it->second.owner))
+        --owner->pendingInvokes_;
+    pending_.erase(it);
+}
+
+void Invoker::Cancel(InvokeHandle handle) {
+    if (auto it = pending_.find(handle.id); it != pending_.end())
+        Forget(it);
+}
+
+void Invoker::CancelAll(Component& owner) {
     std::erase_if(pending_, [&](const auto& entry) { return entry.second.owner == owner.id(); });
+    owner.pendingInvokes_ = 0;
+}
+
+bool Invoker::IsPending(InvokeHandle handle) const {
+    auto it = pending_.find(handle.id);
+    return it != pending_.end() && ObjectRegistry::IsAlive(it->second.owner);
 }
 
 bool Invoker::HasAny(const Component& owner) const {
-    for (const auto& [id, pending] : pending_)
-        if (pending.owner == owner.id())
-            return true;
-    return false;
+    return owner.pendingInvokes_ > 0;
 }
 
 void Invoker::Tick() {
     if (clock_.timeScale() <= 0.f)
         return;
-    const double now = clock_.time() + 1e-5;
+    const double now = clock_.time() + kDueTolerance;
     std::vector<Entry> later;
     while (!queue_.empty() && queue_.top().due <= now) {
         const Entry entry = queue_.top();
@@ -40,7 +63,8 @@ void Invoker::Tick() {
         auto it = pending_.find(entry.id);
         if (it == pending_.end() || it->second.due != entry.due)
             continue;
-        if (!ObjectRegistry::IsAlive(it->second.owner)) {
+        const ObjectId owner = it->second.owner;
+        if (!LiveOwner(owner)) {
             pending_.erase(it);
             continue;
         }
@@ -48,18 +72,20 @@ void Invoker::Tick() {
             later.push_back(entry);
             continue;
         }
-        // Copy out: the action may cancel itself or schedule more.
+        // Copied out: the action may cancel itself or schedule more, which rehashes the table.
         std::function<void()> action = it->second.action;
         if (it->second.repeat > 0.0) {
             it->second.due += it->second.repeat;
             queue_.push({it->second.due, entry.id});
         } else {
-            pending_.erase(it);
+            Forget(it);
         }
         try {
             action();
         } catch (const std::exception& e) {
-            Log::Error(std::string("Delayed invocation failed: ") + e.what());
+            Log::Error(std::string("Delayed invocation failed: ") + e.what(), LiveOwner(owner));
+        } catch (...) {
+            Log::Error("Delayed invocation failed", LiveOwner(owner));
         }
     }
     for (const Entry& entry : later)

@@ -15,18 +15,21 @@ namespace hexisle {
 
 class Component;
 
+// Due invocations run once per frame, after the routines, in due order (ties by scheduling
+// order); one scheduled during a frame runs at the earliest in the next. Nothing runs while the
+// time scale is 0.
 class Invoker {
   public:
     explicit Invoker(const Clock& clock) : clock_(clock) {}
 
-    InvokeHandle Schedule(const Component& owner, std::function<void()> action, double seconds,
+    InvokeHandle Schedule(Component& owner, std::function<void()> action, double seconds,
                           double repeatSeconds = 0.0);
-    void Cancel(InvokeHandle handle) { pending_.erase(handle.id); }
-    void CancelAll(const Component& owner);
-    [[nodiscard]] bool IsPending(InvokeHandle handle) const { return pending_.contains(handle.id); }
+    void Cancel(InvokeHandle handle);
+    void CancelAll(Component& owner);
+    // False once it has run (unless repeating), was cancelled, or its owner is gone.
+    [[nodiscard]] bool IsPending(InvokeHandle handle) const;
     [[nodiscard]] bool HasAny(const Component& owner) const;
 
-    // Runs what is due; never while the time scale is 0.
     void Tick();
 
   private:
@@ -44,6 +47,9 @@ class Invoker {
             return due != other.due ? due > other.due : id > other.id;
         }
     };
+
+    // Erases one pending invocation and keeps its owner's count.
+    void Forget(std::unordered_map<std::uint64_t, Pending>::iterator it);
 
     const Clock& clock_;
     std::unordered_map<std::uint64_t, Pending> pending_;

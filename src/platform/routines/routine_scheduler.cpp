@@ -13,6 +13,10 @@ namespace {
 constexpr double kDueTolerance = 1e-5;
 }  // namespace
 
+const Component* RoutineScheduler::LiveOwner(const Slot& slot) noexcept {
+    return ObjectRegistry::IsAlive(slot.ownerId) ? slot.owner : nullptr;
+}
+
 RoutineScheduler::~RoutineScheduler() {
     StopEverything();
 }
@@ -33,6 +37,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component& owner) {
     slot.top = top;
     slot.leaf = top;
     slot.owner = &owner;
+    slot.ownerId = owner.id();
     slot.live = true;
     slot.stopRequested = false;
     slot.prevOfOwner = 0;
@@ -69,12 +74,15 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(Component& owner) {
-    std::uint32_t index = owner.routineHead_;
-    while (index != 0) {
-        const std::uint32_t next = slots_[index].nextOfOwner;
-        Stop({index, slots_[index].generation});
-        index = next;
-    }
+    if (owner.routineHead_ == 0)
+        return;
+    // Handles first: freeing a frame runs destructors that may stop or start other routines,
+    // and a freed slot can be reused by another owner before the walk reaches it.
+    std::vector<RoutineHandle> handles;
+    for (std::uint32_t index = owner.routineHead_; index != 0; index = slots_[index].nextOfOwner)
+        handles.push_back({index, slots_[index].generation});
+    for (const RoutineHandle handle : handles)
+        Stop(handle);
 }
 
 void RoutineScheduler::StopEverything() {
@@ -129,9 +137,9 @@ void RoutineScheduler::Resume(std::uint32_t index) {
             try {
                 std::rethrow_exception(slot.top.promise().error);
             } catch (const std::exception& e) {
-                Log::Error(std::string("Routine failed: ") + e.what(), slot.owner);
+                Log::Error(std::string("Routine failed: ") + e.what(), LiveOwner(slot));
             } catch (...) {
-                Log::Error("Routine failed", slot.owner);
+                Log::Error("Routine failed", LiveOwner(slot));
             }
         }
         Free(index);
@@ -214,7 +222,7 @@ void RoutineScheduler::Tick() {
             ready = slots_[ticket.slot].until();
         } catch (const std::exception& e) {
             Log::Error(std::string("Routine condition failed: ") + e.what(),
-                       slots_[ticket.slot].owner);
+                       LiveOwner(slots_[ticket.slot]));
             Stop({ticket.slot, ticket.generation});
             continue;
         }

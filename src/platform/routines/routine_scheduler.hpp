@@ -9,6 +9,7 @@
 
 #include "platform/core/clock.hpp"
 #include "platform/routines/routine.hpp"
+#include "platform/scene/object.hpp"
 
 namespace hexisle {
 
@@ -44,6 +45,7 @@ class RoutineScheduler {
         Routine::Handle top;
         std::coroutine_handle<> leaf;
         Component* owner = nullptr;
+        ObjectId ownerId;
         std::function<bool()> until;
         std::uint32_t generation = 1;
         std::uint32_t prevOfOwner = 0;
@@ -68,6 +70,8 @@ class RoutineScheduler {
     using TimedQueue =
         std::priority_queue<TimedTicket, std::vector<TimedTicket>, std::greater<TimedTicket>>;
 
+    // The owner as log context, or none if the routine outlived it.
+    [[nodiscard]] static const Component* LiveOwner(const Slot& slot) noexcept;
     [[nodiscard]] Ticket TicketFor(std::uint32_t slot) const noexcept;
     [[nodiscard]] bool IsCurrent(const Ticket& ticket) const noexcept;
     void Resume(std::uint32_t slot);

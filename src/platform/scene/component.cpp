@@ -33,6 +33,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
             this);
         return {};
     }
+    // Its routines have been stopped already; a new one would outlive it.
+    if (destroying_) {
+        Log::Error("Routine couldn't be started because the game object '" + name() +
+                       "' is being destroyed!",
+                   this);
+        return {};
+    }
     return world().routines().Start(std::move(routine), *this);
 }
 
@@ -41,6 +48,9 @@ void Component::StopRoutine(RoutineHandle handle) {
 }
 void Component::StopAllRoutines() {
     world().routines().StopAll(*this);
+}
+bool Component::IsRoutineRunning(RoutineHandle handle) const {
+    return world().routines().IsRunning(handle);
 }
 
 InvokeHandle Component::Invoke(std::function<void()> action, float seconds) {
@@ -57,7 +67,7 @@ void Component::CancelInvokes() {
     world().invoker().CancelAll(*this);
 }
 bool Component::IsInvoking() const {
-    return world().invoker().HasAny(*this);
+    return pendingInvokes_ > 0;
 }
 
 void Behaviour::SetEnabled(bool enabled) {

@@ -43,8 +43,17 @@ class Component : public Object {
     [[nodiscard]] virtual bool enabled() const noexcept { return true; }
     [[nodiscard]] bool isActiveAndEnabled() const noexcept;
 
+    // Shortcuts to the same searches on this component's object.
     template <class T>
     [[nodiscard]] T* GetComponent() const;
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponents() const;
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    [[nodiscard]] T* GetComponentInParent() const;
 
     // Moments, in the order of the component's life; see World for when each runs.
     virtual void Awake() {}
@@ -59,11 +68,14 @@ class Component : public Object {
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
 
-    // Routines run on game time from the next suspension on; they stop when this component's
-    // object is deactivated or destroyed. Starting one on an inactive object logs an error.
+    // A routine runs at once up to its first wait, then on the world's schedule; it stops when
+    // this component's object is deactivated or destroyed, not when only the component is
+    // disabled. Starting one on an inactive (or dying) object logs an error and starts nothing.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
+    // False for none, ended and stopped routines.
+    [[nodiscard]] bool IsRoutineRunning(RoutineHandle handle) const;
 
     // Runs `action` after `seconds` of game time; kept while the object is inactive.
     InvokeHandle Invoke(std::function<void()> action, float seconds);
@@ -83,6 +95,8 @@ class Component : public Object {
     friend class World;
     friend class GameObject;
     friend class RoutineScheduler;
+    friend class Invoker;
+    friend class FrameList;
 
     GameObject* gameObject_ = nullptr;
     std::uint64_t creationSeq_ = 0;
@@ -92,10 +106,12 @@ class Component : public Object {
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
+    bool inCreationBatch_ = false;  // Awake waits for the batch that made it to end
     bool hasUpdate_ = false;
     bool hasFixedUpdate_ = false;
     bool hasLateUpdate_ = false;
-    std::uint32_t routineHead_ = 0;  // first routine of this component in the scheduler's list
+    std::uint32_t routineHead_ = 0;     // first routine of this component in the scheduler's list
+    std::uint32_t pendingInvokes_ = 0;  // spares destruction a search of the invoker
 };
 
 // A component that can be switched off on its own.
@@ -109,15 +125,26 @@ class Behaviour : public Component {
 };
 
 namespace detail {
-// A class overrides a hook when its member pointer no longer names Component's.
+// A class overrides a hook when its member pointer no longer names Component's. Component's hooks
+// are public, so a name that cannot be taken here was redeclared private or protected: an override.
 template <class T>
-constexpr bool OverridesUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+constexpr bool OverridesUpdate() {
+    if constexpr (requires { &T::Update; })
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    return true;
+}
 template <class T>
-constexpr bool OverridesFixedUpdate =
-    !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+constexpr bool OverridesFixedUpdate() {
+    if constexpr (requires { &T::FixedUpdate; })
+        return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+    return true;
+}
 template <class T>
-constexpr bool OverridesLateUpdate =
-    !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+constexpr bool OverridesLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; })
+        return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    return true;
+}
 }  // namespace detail
 
 }  // namespace hexisle

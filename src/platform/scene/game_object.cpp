@@ -14,7 +14,8 @@ void GameObject::SetActive(bool active) {
 }
 
 Scene* GameObject::scene() const noexcept {
-    return transform_->root().gameObject().scene_;
+    Scene* scene = transform_->root().gameObject().scene_;
+    return scene == world_->sampleScene_.get() ? nullptr : scene;
 }
 
 std::string GameObject::ScenePath() const {
@@ -32,6 +33,7 @@ std::string GameObject::ScenePath() const {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, int executionOrder,
                                  bool hasUpdate, bool hasFixedUpdate, bool hasLateUpdate) {
+    world_->RefuseIfDestroying(*this, "get a component");
     Component& attached = *component;
     attached.gameObject_ = this;
     attached.executionOrder_ = executionOrder;

@@ -128,14 +128,30 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes Component classes");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    AttachComponent(std::move(component), ExecutionOrderOf<T>(), detail::OverridesUpdate<T>,
-                    detail::OverridesFixedUpdate<T>, detail::OverridesLateUpdate<T>);
+    AttachComponent(std::move(component), ExecutionOrderOf<T>(), detail::OverridesUpdate<T>(),
+                    detail::OverridesFixedUpdate<T>(), detail::OverridesLateUpdate<T>());
     return added;
 }
 
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return gameObject_->GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
 }
 
 }  // namespace hexisle

@@ -30,9 +30,11 @@ class Scene {
 using SceneBuilder = std::function<void(World&, Scene&)>;
 
 // Returned by an asynchronous load; done at the end of the frame in which the load completes.
+// A load that fails is never done: it reports `failed`, and waiting on it waits forever.
 struct SceneLoadOperation {
     int buildIndex = -1;
     bool isDone = false;
+    bool failed = false;
     float progress = 0.f;
     Scene* scene = nullptr;
 };

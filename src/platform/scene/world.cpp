@@ -1,4 +1,4 @@
-// The world's lifecycle dispatch, hierarchy edits, scenes and the frame loop.
+// The world's objects: creation and creation batches, prefabs, destruction, activation, hierarchy.
 #include "platform/scene/world.hpp"
 
 #include <algorithm>
@@ -7,10 +7,6 @@
 namespace hexisle {
 namespace {
 World* gCurrentWorld = nullptr;  // engine registry: the world singleton lookups search
-
-bool ComesFirst(const Component* a, const Component* b) {
-    return a->executionOrder() < b->executionOrder();
-}
 }  // namespace
 
 World::World() {
@@ -46,8 +42,11 @@ void World::MakeCurrent() noexcept {
 // --- objects
 
 GameObject& World::NewObject(std::string name, Transform* parent) {
-    if (parent && &parent->world() != this)
-        throw std::logic_error("A parent must belong to the same world: " + name);
+    if (parent) {
+        if (&parent->world() != this)
+            throw std::logic_error("A parent must belong to the same world: " + name);
+        RefuseIfDestroying(parent->gameObject(), "get a child");
+    }
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     object->storageIndex_ = objects_.size();
     objects_.push_back(std::move(object));
@@ -73,12 +72,19 @@ Scene& World::SceneForNewRoots() {
     return activeScene();
 }
 
+void World::RefuseIfDestroying(const GameObject& object, const char* change) const {
+    if (object.destroying_)
+        throw std::logic_error(std::string("An object that is being destroyed cannot ") + change +
+                               ": " + object.ScenePath());
+}
+
 void World::OnComponentAttached(Component& component) {
     component.creationSeq_ = nextCreationSeq_++;
     if (dynamic_cast<Transform*>(&component))
         return;
     if (batchDepth_ > 0) {
-        batchComponents_.push_back(&component);
+        component.inCreationBatch_ = true;
+        batchComponents_.push_back({&component, component.id()});
         return;
     }
     if (component.gameObject().activeInHierarchy())
@@ -88,186 +94,88 @@ void World::OnComponentAttached(Component& component) {
 void World::EndBatch() {
     if (--batchDepth_ > 0)
         return;
-    std::vector<Component*> created;
+    std::vector<FrameEntry> created;
     created.swap(batchComponents_);
-    // Hierarchy order: walk the trees the batch touched, keeping only what the batch made.
+    // Awake goes in hierarchy order: walk the trees the batch touched, taking what it made.
     std::vector<GameObject*> roots;
-    for (Component* c : created) {
-        GameObject* root = &c->transform().root().gameObject();
-        if (std::find(roots.begin(), roots.end(), root) == roots.end())
-            roots.push_back(root);
-    }
-    std::vector<ObjectId> ids;
-    for (Component* c : created)
-        ids.push_back(c->id());
+    for (const FrameEntry& entry : created)
+        if (ObjectRegistry::IsAlive(entry.id))
+            roots.push_back(&entry.component->transform().root().gameObject());
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    SortRootsInHierarchyOrder(roots);
+
     std::vector<Component*> ordered;
     ordered.reserve(created.size());
     auto walk = [&](auto&& self, GameObject& object) -> void {
         for (const auto& component : object.components_) {
-            if (std::find(ids.begin(), ids.end(), component->id()) != ids.end())
+            if (component->inCreationBatch_) {
+                component->inCreationBatch_ = false;
                 ordered.push_back(component.get());
+            }
         }
-        for (Transform* child : object.transform().children_)
+        for (Transform* child : object.transform_->children_)
             self(self, child->gameObject());
     };
-    if (created.size() > 64) {
-        // Large batches: mark instead of searching the id list.
-        ordered.clear();
-        std::unordered_map<Component*, bool> wanted;
-        for (Component* c : created)
-            wanted[c] = true;
-        auto walkFast = [&](auto&& self, GameObject& object) -> void {
-            for (const auto& component : object.components_)
-                if (wanted.contains(component.get()))
-                    ordered.push_back(component.get());
-            for (Transform* child : object.transform().children_)
-                self(self, child->gameObject());
-        };
-        for (GameObject* root : roots)
-            walkFast(walkFast, *root);
-    } else {
-        for (GameObject* root : roots)
-            walk(walk, *root);
-    }
+    for (GameObject* root : roots)
+        walk(walk, *root);
     Activate(ordered);
 }
 
-void World::SortByExecutionOrder(std::vector<Component*>& components) {
-    std::stable_sort(components.begin(), components.end(), ComesFirst);
-}
-
-void World::Activate(std::vector<Component*>& components) {
-    SortByExecutionOrder(components);
-    std::vector<ObjectId> ids;
-    ids.reserve(components.size());
-    for (Component* c : components)
-        ids.push_back(c->id());
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        if (!ObjectRegistry::IsAlive(ids[i]))
-            continue;  // destroyed by an earlier moment
-        Component& c = *components[i];
-        if (c.gameObject().activeInHierarchy())
-            ActivateComponent(c);
-    }
-}
-
-void World::ActivateComponent(Component& c) {
-    if (c.destroying_)
+void World::SortRootsInHierarchyOrder(std::vector<GameObject*>& roots) const {
+    if (roots.size() < 2)
         return;
-    const ObjectId id = c.id();
-    if (!c.awoken_) {
-        c.awoken_ = true;
-        if (c.hasUpdate_)
-            AddToFrameList(updateList_, c);
-        if (c.hasFixedUpdate_)
-            AddToFrameList(fixedUpdateList_, c);
-        if (c.hasLateUpdate_)
-            AddToFrameList(lateUpdateList_, c);
-        RunHook(c, [&] { c.Awake(); });
-        if (!ObjectRegistry::IsAlive(id))
-            return;
-    }
-    if (c.enabled() && c.gameObject().activeInHierarchy() && !c.enabledCalled_ && !c.destroying_) {
-        c.enabledCalled_ = true;
-        QueueStart(c);
-        RunHook(c, [&] { c.OnEnable(); });
-    }
-}
-
-void World::DeactivateComponent(Component& c) {
-    if (c.enabledCalled_) {
-        c.enabledCalled_ = false;
-        RunHook(c, [&] { c.OnDisable(); });
-    }
-}
-
-void World::QueueStart(Component& c) {
-    if (c.started_ || c.startQueued_)
-        return;
-    c.startQueued_ = true;
-    pendingStarts_.push_back({&c, c.id()});
-}
-
-void World::RunPendingStarts() {
-    while (!pendingStarts_.empty()) {
-        std::vector<FrameEntry> batch;
-        batch.swap(pendingStarts_);
-        std::stable_sort(batch.begin(), batch.end(), [](const FrameEntry& a, const FrameEntry& b) {
-            return a.component->executionOrder() < b.component->executionOrder();
+    std::vector<Scene*> scenes = loadedScenes();
+    if (sampleScene_)
+        scenes.push_back(sampleScene_.get());
+    std::unordered_map<const GameObject*, std::size_t> place;
+    for (Scene* scene : scenes) {
+        const bool touched = std::any_of(roots.begin(), roots.end(), [scene](const GameObject* r) {
+            return r->scene_ == scene;
         });
-        for (const FrameEntry& entry : batch) {
-            if (!ObjectRegistry::IsAlive(entry.id))
-                continue;
-            Component& c = *entry.component;
-            c.startQueued_ = false;
-            // Disabled before its Start: it is queued again when it is next enabled.
-            if (!c.enabledCalled_ || c.started_)
-                continue;
-            c.started_ = true;
-            RunHook(c, [&] { c.Start(); });
-        }
-    }
-}
-
-void World::AddToFrameList(FrameList& list, Component& c) {
-    const FrameEntry entry{&c, c.id()};
-    if (list.iterating) {
-        list.pendingAdds.push_back(entry);
-        return;
-    }
-    auto later = [](const FrameEntry& a, const FrameEntry& b) {
-        const int oa = a.component->executionOrder(), ob = b.component->executionOrder();
-        return oa != ob ? oa < ob : a.component->creationSeq_ < b.component->creationSeq_;
-    };
-    list.entries.insert(std::upper_bound(list.entries.begin(), list.entries.end(), entry, later),
-                        entry);
-}
-
-void World::RunFrameList(FrameList& list, void (Component::*hook)()) {
-    list.iterating = true;
-    const std::size_t count = list.entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const FrameEntry entry = list.entries[i];
-        if (!ObjectRegistry::IsAlive(entry.id)) {
-            list.hasDead = true;
+        if (!touched)
             continue;
-        }
-        Component& c = *entry.component;
-        if (!c.started_ || !c.enabledCalled_)
-            continue;
-        RunHook(c, [&] { (c.*hook)(); });
+        for (const GameObject* root : scene->roots_)
+            place.emplace(root, place.size());
     }
-    list.iterating = false;
-    if (list.hasDead) {
-        std::erase_if(list.entries,
-                      [](const FrameEntry& e) { return !ObjectRegistry::IsAlive(e.id); });
-        list.hasDead = false;
-    }
-    std::vector<FrameEntry> adds;
-    adds.swap(list.pendingAdds);
-    for (const FrameEntry& entry : adds)
-        if (ObjectRegistry::IsAlive(entry.id))
-            AddToFrameList(list, *entry.component);
+    std::sort(roots.begin(), roots.end(),
+              [&place](const GameObject* a, const GameObject* b) { return place[a] < place[b]; });
 }
 
 GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
+    if (prefab.IsEmpty())
+        throw std::logic_error("Instantiate needs a prefab with a definition");
     CreationBatch batch(*this);
     GameObject& root = CreateObject(prefab.name(), parent);
-    prefab.Build(root);
+    try {
+        prefab.Build(root);
+    } catch (...) {
+        DestroyImmediate(root);
+        throw;
+    }
     return root;
 }
 
 GameObject& World::Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
                                Transform* parent) {
+    if (prefab.IsEmpty())
+        throw std::logic_error("Instantiate needs a prefab with a definition");
     CreationBatch batch(*this);
     GameObject& root = CreateObject(prefab.name(), parent);
     root.transform().SetPosition(position);
     root.transform().SetRotation(rotation);
-    prefab.Build(root);
+    try {
+        prefab.Build(root);
+    } catch (...) {
+        DestroyImmediate(root);
+        throw;
+    }
     return root;
 }
 
 const GameObject& World::PrefabSample(const Prefab& prefab) {
+    if (prefab.IsEmpty())
+        throw std::logic_error("PrefabSample needs a prefab with a definition");
     if (auto it = samples_.find(prefab.key()); it != samples_.end())
         return *it->second.second;
     if (!sampleScene_)
@@ -281,7 +189,12 @@ const GameObject& World::PrefabSample(const Prefab& prefab) {
         root->activeSelf_ = false;
         root->activeInHierarchy_ = false;
         buildingScene_ = previous;
-        prefab.Build(*root);
+        try {
+            prefab.Build(*root);
+        } catch (...) {
+            DestroyImmediate(*root);
+            throw;
+        }
     }
     samples_.emplace(prefab.key(), std::make_pair(prefab, root));
     return *root;
@@ -302,32 +215,41 @@ void World::Destroy(GameObject& object, float delaySeconds) {
 }
 
 void World::Destroy(Component& component) {
+    if (dynamic_cast<Transform*>(&component))
+        throw std::logic_error("A Transform cannot be destroyed; destroy its object: " +
+                               component.gameObject().ScenePath());
     pendingDestroys_.push_back(component.id());
 }
 
 void World::DestroyImmediate(GameObject& object) {
     if (object.destroying_)
         return;
+    // Marked first, so that the moments below cannot grow, re-parent or re-enable the tree.
     std::vector<GameObject*> tree;
+    std::vector<FrameEntry> components;
     auto collect = [&](auto&& self, GameObject& node) -> void {
         tree.push_back(&node);
         node.destroying_ = true;
-        for (Transform* child : node.transform().children_)
+        for (const auto& c : node.components_) {
+            c->destroying_ = true;
+            components.push_back({c.get(), c->id()});
+        }
+        for (Transform* child : node.transform_->children_)
             self(self, child->gameObject());
     };
     collect(collect, object);
 
-    for (GameObject* node : tree)
-        for (const auto& c : node->components_)
-            DeactivateComponent(*c);
-    for (GameObject* node : tree) {
-        for (const auto& c : node->components_) {
-            c->destroying_ = true;
-            if (c->awoken_)
-                RunHook(*c, [&] { c->OnDestroy(); });
-            routines_.StopAll(*c);
-            invoker_.CancelAll(*c);
-        }
+    for (const FrameEntry& entry : components)
+        if (ObjectRegistry::IsAlive(entry.id))
+            DeactivateComponent(*entry.component);
+    for (const FrameEntry& entry : components) {
+        if (!ObjectRegistry::IsAlive(entry.id))
+            continue;
+        Component& c = *entry.component;
+        if (c.awoken_)
+            RunHook(c, [&] { c.OnDestroy(); });
+        routines_.StopAll(c);
+        CancelInvokes(c);
     }
     DetachFromParentOrScene(object);
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
@@ -352,12 +274,12 @@ void World::DestroyImmediate(Component& component) {
                                component.gameObject().ScenePath());
     if (component.destroying_)
         return;
-    DeactivateComponent(component);
     component.destroying_ = true;
+    DeactivateComponent(component);
     if (component.awoken_)
         RunHook(component, [&] { component.OnDestroy(); });
     routines_.StopAll(component);
-    invoker_.CancelAll(component);
+    CancelInvokes(component);
     component.Retire();
     auto& list = component.gameObject().components_;
     auto it = std::find_if(list.begin(), list.end(),
@@ -366,6 +288,11 @@ void World::DestroyImmediate(Component& component) {
         componentGraveyard_.push_back(std::move(*it));
         list.erase(it);
     }
+}
+
+void World::CancelInvokes(Component& component) {
+    if (component.pendingInvokes_ > 0)
+        invoker_.CancelAll(component);
 }
 
 void World::DetachFromParentOrScene(GameObject& object) {
@@ -396,6 +323,12 @@ void World::ProcessDeferredDestroys() {
     }
 }
 
+void World::DestroyAllObjects() {
+    for (Scene* scene : loadedScenes())
+        for (GameObject* root : std::vector<GameObject*>(scene->roots_))
+            DestroyImmediate(*root);
+}
+
 // --- activation and hierarchy
 
 void World::SetActive(GameObject& object, bool active) {
@@ -413,19 +346,24 @@ void World::RefreshActivity(GameObject& object) {
             node.activeInHierarchy_ = now;
             (now ? turnedOn : turnedOff).push_back(&node);
         }
-        for (Transform* child : node.transform().children_)
+        for (Transform* child : node.transform_->children_)
             self(self, child->gameObject(), now);
     };
-    const Transform* parent = object.transform().parent_;
-    bool parentActive = parent ? parent->gameObject().activeInHierarchy_
-                               : object.scene_ != sampleScene_.get() || !sampleScene_;
+    const Transform* parent = object.transform_->parent_;
+    const bool parentActive = parent ? parent->gameObject().activeInHierarchy_
+                                     : !sampleScene_ || object.scene_ != sampleScene_.get();
     walk(walk, object, parentActive);
 
-    for (GameObject* node : turnedOff) {
-        for (const auto& c : node->components_) {
-            DeactivateComponent(*c);
-            routines_.StopAll(*c);
-        }
+    // Snapshots: OnDisable may add or destroy components, or switch objects back on.
+    std::vector<FrameEntry> leaving;
+    for (GameObject* node : turnedOff)
+        for (const auto& c : node->components_)
+            leaving.push_back({c.get(), c->id()});
+    for (const FrameEntry& entry : leaving) {
+        if (!ObjectRegistry::IsAlive(entry.id) || entry.component->gameObject().activeInHierarchy_)
+            continue;
+        DeactivateComponent(*entry.component);
+        routines_.StopAll(*entry.component);
     }
     if (!turnedOn.empty()) {
         std::vector<Component*> components;
@@ -450,14 +388,20 @@ void World::SetEnabled(Component& component, bool enabled) {
 void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
     if (parent == t.parent_)
         return;
-    if (parent && parent->IsChildOf(t))
-        throw std::logic_error("Cannot make a transform a child of its own descendant: " +
-                               t.gameObject().ScenePath());
+    GameObject& object = t.gameObject();
+    RefuseIfDestroying(object, "change its parent");
+    if (parent) {
+        if (&parent->world() != this)
+            throw std::logic_error("A parent must belong to the same world: " + object.ScenePath());
+        if (parent->IsChildOf(t))
+            throw std::logic_error("Cannot make a transform a child of its own descendant: " +
+                                   object.ScenePath());
+        RefuseIfDestroying(parent->gameObject(), "get a child");
+    }
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
     const glm::vec3 scale = t.lossyScale();
-    GameObject& object = t.gameObject();
-    Scene* scene = object.scene();
+    Scene* scene = object.scene_ ? object.scene_ : t.root().gameObject().scene_;
     DetachFromParentOrScene(object);
     if (parent) {
         t.parent_ = parent;
@@ -491,228 +435,6 @@ void World::SetRootIndex(GameObject& root, int index) {
     roots.erase(std::find(roots.begin(), roots.end(), &root));
     index = std::clamp(index, 0, static_cast<int>(roots.size()));
     roots.insert(roots.begin() + index, &root);
-}
-
-// --- scenes
-
-void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
-    registeredScenes_[buildIndex] = {std::move(name), std::move(builder)};
-}
-
-std::shared_ptr<SceneLoadOperation> World::LoadSceneAdditive(int buildIndex) {
-    if (!registeredScenes_.contains(buildIndex)) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) +
-                   " couldn't be loaded because it is not in the build");
-        return nullptr;
-    }
-    auto operation = std::make_shared<SceneLoadOperation>();
-    operation->buildIndex = buildIndex;
-    pendingLoads_.push_back({buildIndex, true, operation});
-    return operation;
-}
-
-std::shared_ptr<SceneLoadOperation> World::LoadScene(int buildIndex) {
-    auto operation = LoadSceneAdditive(buildIndex);
-    if (operation)
-        pendingLoads_.back().additive = false;
-    return operation;
-}
-
-Scene& World::LoadSceneNow(int buildIndex, bool additive) {
-    auto it = registeredScenes_.find(buildIndex);
-    if (it == registeredScenes_.end())
-        throw std::out_of_range("Scene build index " + std::to_string(buildIndex) +
-                                " is not registered");
-    if (!additive) {
-        for (auto& scene : std::vector<Scene*>(loadedScenes()))
-            if (scene != persistentScene_.get())
-                UnloadScene(*scene);
-    }
-    scenes_.push_back(std::make_unique<Scene>(it->second.name, buildIndex));
-    Scene& scene = *scenes_.back();
-    if (!additive || !activeScene_)
-        activeScene_ = &scene;
-    BuildScene(scene, it->second);
-    return scene;
-}
-
-void World::BuildScene(Scene& scene, const RegisteredScene& registered) {
-    Scene* previous = buildingScene_;
-    buildingScene_ = &scene;
-    {
-        CreationBatch batch(*this);
-        try {
-            registered.builder(*this, scene);
-        } catch (...) {
-            buildingScene_ = previous;
-            throw;
-        }
-        buildingScene_ = previous;
-    }
-}
-
-Scene& World::CreateScene(std::string name) {
-    scenes_.push_back(std::make_unique<Scene>(std::move(name), -1));
-    return *scenes_.back();
-}
-
-void World::UnloadScene(Scene& scene) {
-    for (GameObject* root : std::vector<GameObject*>(scene.roots_))
-        DestroyImmediate(*root);
-    if (activeScene_ == &scene)
-        activeScene_ = nullptr;
-    std::erase_if(scenes_, [&](const auto& owned) { return owned.get() == &scene; });
-}
-
-Scene& World::activeScene() {
-    if (!activeScene_) {
-        if (scenes_.empty())
-            scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
-        activeScene_ = scenes_.front().get();
-    }
-    return *activeScene_;
-}
-
-std::vector<Scene*> World::loadedScenes() const {
-    std::vector<Scene*> scenes;
-    for (const auto& scene : scenes_)
-        scenes.push_back(scene.get());
-    if (persistentScene_)
-        scenes.push_back(persistentScene_.get());
-    return scenes;
-}
-
-Scene* World::FindScene(int buildIndex) const {
-    for (const auto& scene : scenes_)
-        if (scene->buildIndex() == buildIndex)
-            return scene.get();
-    return nullptr;
-}
-
-void World::DontDestroyOnLoad(GameObject& object) {
-    if (object.transform().parent()) {
-        Log::Warning("DontDestroyOnLoad only works for root objects: " + object.ScenePath(),
-                     &object);
-        return;
-    }
-    if (!persistentScene_)
-        persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
-    if (object.scene_ == persistentScene_.get())
-        return;
-    DetachFromParentOrScene(object);
-    object.scene_ = persistentScene_.get();
-    persistentScene_->roots_.push_back(&object);
-}
-
-void World::ProcessSceneLoads() {
-    std::vector<PendingLoad> loads;
-    loads.swap(pendingLoads_);
-    for (PendingLoad& load : loads) {
-        try {
-            load.operation->scene = &LoadSceneNow(load.buildIndex, load.additive);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Scene load failed: ") + e.what());
-        }
-        load.operation->progress = 1.f;
-        load.operation->isDone = true;
-    }
-}
-
-GameObject* World::FindWithTag(std::string_view tag) const {
-    GameObject* found = nullptr;
-    ForEachObject(false, [&](GameObject& object) {
-        if (!found && object.CompareTag(tag))
-            found = &object;
-    });
-    return found;
-}
-
-std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
-    std::vector<GameObject*> found;
-    ForEachObject(false, [&](GameObject& object) {
-        if (object.CompareTag(tag))
-            found.push_back(&object);
-    });
-    return found;
-}
-
-GameObject* World::Find(std::string_view path) const {
-    const std::size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    for (Scene* scene : loadedScenes()) {
-        for (GameObject* root : scene->roots()) {
-            if (root->name() != rootName || !root->activeInHierarchy())
-                continue;
-            if (slash == std::string_view::npos)
-                return root;
-            Transform* t = root->transform().Find(path.substr(slash + 1));
-            if (t && t->gameObject().activeInHierarchy())
-                return &t->gameObject();
-        }
-    }
-    return nullptr;
-}
-
-// --- frame
-
-void World::Step(float realSeconds) {
-    if (quit_)
-        return;
-    const float scaled = clock_.BeginFrame(realSeconds);
-    RunPendingStarts();
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->BeginFrame();
-
-    fixedAccumulator_ += scaled;
-    while (fixedAccumulator_ >= Clock::kFixedDeltaTime * 0.9999f) {
-        fixedAccumulator_ -= Clock::kFixedDeltaTime;
-        clock_.EnterFixedStep();
-        RunFrameList(fixedUpdateList_, &Component::FixedUpdate);
-        for (std::size_t i = 0; i < systems_.size(); ++i)
-            systems_[i]->FixedStep(Clock::kFixedDeltaTime);
-        clock_.LeaveFixedStep();
-    }
-
-    RunPendingStarts();
-    RunFrameList(updateList_, &Component::Update);
-    routines_.Tick();
-    invoker_.Tick();
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->AfterUpdate();
-    RunFrameList(lateUpdateList_, &Component::LateUpdate);
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->AfterLateUpdate();
-
-    ProcessDeferredDestroys();
-    ProcessSceneLoads();
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->EndOfFrame();
-    objectGraveyard_.clear();
-    componentGraveyard_.clear();
-}
-
-void World::Quit() {
-    if (quit_)
-        return;
-    quit_ = true;
-    std::vector<std::pair<Component*, ObjectId>> receivers;
-    ForEachObject(false, [&](GameObject& object) {
-        for (const auto& c : object.components())
-            if (c->awoken_)
-                receivers.emplace_back(c.get(), c->id());
-    });
-    for (auto& [component, id] : receivers)
-        if (ObjectRegistry::IsAlive(id))
-            RunHook(*component, [&] { component->OnApplicationQuit(); });
-    DestroyAllObjects();
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->OnQuit();
-}
-
-void World::DestroyAllObjects() {
-    for (Scene* scene : loadedScenes())
-        for (GameObject* root : std::vector<GameObject*>(scene->roots_))
-            DestroyImmediate(*root);
 }
 
 }  // namespace hexisle

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/core/log.hpp"
 #include "platform/routines/invoker.hpp"
 #include "platform/routines/routine_scheduler.hpp"
+#include "platform/scene/frame_list.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/prefab.hpp"
 #include "platform/scene/scene.hpp"
@@ -33,6 +35,9 @@ namespace hexisle {
 // time it becomes enabled and active; Start once before its first Update; OnDisable when it stops
 // being enabled and active; OnDestroy only if Awake ran. Objects built together (a prefab, a scene)
 // get Awake/OnEnable by execution order, then hierarchy order, once the whole tree exists.
+//
+// Changes to a tree that is being destroyed (new children, new components, re-parenting) are
+// refused with a std::logic_error naming the object.
 class World {
   public:
     World();
@@ -52,13 +57,16 @@ class World {
     // --- objects
     template <class TransformT = Transform>
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // A builder that throws leaves nothing behind: the partial tree is destroyed, the error
+    // passed on.
     GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
     GameObject& Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
                             Transform* parent = nullptr);
     // Built once, inactive, outside every scene, so designer values can be read.
     [[nodiscard]] const GameObject& PrefabSample(const Prefab& prefab);
 
-    // At the end of the frame (or after `delaySeconds` of game time).
+    // At the end of the frame (or after `delaySeconds` of game time); the object keeps running
+    // its moments until then.
     void Destroy(GameObject& object, float delaySeconds = 0.f);
     void Destroy(Component& component);
     void DestroyImmediate(GameObject& object);
@@ -78,10 +86,14 @@ class World {
 
     // --- scenes
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    // Built at the end of this frame; the operation is done from then on. A build index that is
+    // not registered, or a builder that throws, logs an error and leaves the operation failed
+    // and never done (a partly built scene is unloaded).
     std::shared_ptr<SceneLoadOperation> LoadSceneAdditive(int buildIndex);
     // Replaces every loaded scene but the objects marked to survive; at the end of the frame.
     std::shared_ptr<SceneLoadOperation> LoadScene(int buildIndex);
-    // Builds a registered scene now, outside the frame (tests, start-up).
+    // Builds a registered scene now, outside the frame (tests, start-up); throws for an unknown
+    // build index and passes on a builder's error after unloading the partial scene.
     Scene& LoadSceneNow(int buildIndex, bool additive = true);
     Scene& CreateScene(std::string name);
     void UnloadScene(Scene& scene);
@@ -101,6 +113,8 @@ class World {
     [[nodiscard]] std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     // An active object by scene path, e.g. "Canvas/CoinTab/Label".
     [[nodiscard]] GameObject* Find(std::string_view path) const;
+    // Visits objects in hierarchy order. A visitor returning bool stops the walk with true.
+    // It must not change the hierarchy; collect first, then act.
     template <class Visitor>
     void ForEachObject(bool includeInactive, Visitor&& visit) const;
     [[nodiscard]] std::size_t objectCount() const noexcept { return objects_.size(); }
@@ -131,15 +145,11 @@ class World {
     void OnComponentAttached(Component& component);
 
   private:
+    friend class GameObject;
+
     struct FrameEntry {
         Component* component;
         ObjectId id;
-    };
-    struct FrameList {
-        std::vector<FrameEntry> entries;
-        std::vector<FrameEntry> pendingAdds;
-        bool iterating = false;
-        bool hasDead = false;
     };
     struct PendingLoad {
         int buildIndex;
@@ -159,9 +169,11 @@ class World {
     void DeactivateComponent(Component& component);
     void QueueStart(Component& component);
     void RunPendingStarts();
-    void AddToFrameList(FrameList& list, Component& component);
     void RunFrameList(FrameList& list, void (Component::*hook)());
     void RefreshActivity(GameObject& object);
+    void SortRootsInHierarchyOrder(std::vector<GameObject*>& roots) const;
+    void RefuseIfDestroying(const GameObject& object, const char* change) const;
+    void CancelInvokes(Component& component);
     void DetachFromParentOrScene(GameObject& object);
     void ProcessDeferredDestroys();
     void ProcessSceneLoads();
@@ -187,7 +199,7 @@ class World {
     std::unordered_map<const void*, std::pair<Prefab, GameObject*>> samples_;
 
     int batchDepth_ = 0;
-    std::vector<Component*> batchComponents_;
+    std::vector<FrameEntry> batchComponents_;
     std::vector<FrameEntry> pendingStarts_;
     std::vector<ObjectId> pendingDestroys_;
     FrameList updateList_;
@@ -215,18 +227,25 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 
 template <class Visitor>
 void World::ForEachObject(bool includeInactive, Visitor&& visit) const {
-    auto walk = [&](auto&& self, GameObject& object) -> void {
+    // Returns true once the visitor asks to stop.
+    auto walk = [&](auto&& self, GameObject& object) -> bool {
         if (!includeInactive && !object.activeInHierarchy())
-            return;
-        visit(object);
+            return false;
+        if constexpr (std::is_same_v<std::invoke_result_t<Visitor&, GameObject&>, bool>) {
+            if (visit(object))
+                return true;
+        } else {
+            visit(object);
+        }
         for (Transform* child : object.transform().children())
-            self(self, child->gameObject());
+            if (self(self, child->gameObject()))
+                return true;
+        return false;
     };
-    for (Scene* scene : loadedScenes()) {
-        const std::vector<GameObject*> roots = scene->roots();
-        for (GameObject* root : roots)
-            walk(walk, *root);
-    }
+    for (Scene* scene : loadedScenes())
+        for (GameObject* root : scene->roots())
+            if (walk(walk, *root))
+                return;
 }
 
 template <class T>
@@ -242,9 +261,14 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-    // A full walk keeps the code simple; searches are for start-up and rare lookups.
-    std::vector<T*> found = FindObjectsOfType<T>(includeInactive);
-    return found.empty() ? nullptr : found.front();
+    T* found = nullptr;
+    ForEachObject(includeInactive, [&found](GameObject& object) {
+        for (const auto& component : object.components())
+            if ((found = dynamic_cast<T*>(component.get())))
+                return true;
+        return false;
+    });
+    return found;
 }
 
 template <class T>
@@ -283,6 +307,8 @@ void World::RunHook(Component& component, F&& hook) {
         hook();
     } catch (const std::exception& e) {
         Log::Error(e.what(), &component);
+    } catch (...) {
+        Log::Error("Unknown exception", &component);
     }
 }
 
