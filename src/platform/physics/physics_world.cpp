@@ -268,7 +268,8 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
             ++i;
             continue;
         }
-        reports_.push_back({false, proxies_[pair.first].collider, proxies_[pair.second].collider});
+        reports_.push_back({false, pair.first, pair.second, proxies_[pair.first].collider,
+                            proxies_[pair.second].collider});
         RemovePair(pairs[i]);  // erases pairs[i]
     }
 }
@@ -282,11 +283,14 @@ void PhysicsWorld::AddPair(std::uint32_t a, std::uint32_t b) {
         index = static_cast<std::uint32_t>(pairs_.size());
         pairs_.emplace_back();
     }
+    // Sides in registration order, so report order does not depend on which side moved.
+    if (b < a)
+        std::swap(a, b);
     pairs_[index] = {a, b, step_};
     pairIndex_.emplace(PairKey(a, b), index);
     proxies_[a].pairs.push_back(index);
     proxies_[b].pairs.push_back(index);
-    reports_.push_back({true, proxies_[a].collider, proxies_[b].collider});
+    reports_.push_back({true, a, b, proxies_[a].collider, proxies_[b].collider});
 }
 
 void PhysicsWorld::RemovePair(std::uint32_t pairIndex) {
@@ -315,37 +319,43 @@ void PhysicsWorld::DeliverReports() {
     std::vector<Report> reports;
     reports.swap(reports_);
     for (const Report& report : reports) {
-        Deliver(report.isEnter, report.first, report.second);
-        Deliver(report.isEnter, report.second, report.first);
+        Deliver(report, true);
+        Deliver(report, false);
     }
     reports.clear();
     if (reports_.empty())
         reports_.swap(reports);  // keep the capacity for the next step
 }
 
-void PhysicsWorld::Deliver(bool isEnter, const Ref<Collider>& receiver,
-                           const Ref<Collider>& other) {
-    const Collider* self = receiver.get();
-    if (!self || !other || !self->gameObject().activeInHierarchy())
+// Pairs are only made during the step, so an enter's pair that is still listed is that pair.
+bool PhysicsWorld::StillDeliverable(const Report& report) const {
+    if (!report.first || !report.second)
+        return false;
+    return !report.isEnter || pairIndex_.contains(PairKey(report.firstProxy, report.secondProxy));
+}
+
+void PhysicsWorld::Deliver(const Report& report, bool toFirst) {
+    const Ref<Collider>& receiver = toFirst ? report.first : report.second;
+    const Ref<Collider>& other = toFirst ? report.second : report.first;
+    if (!StillDeliverable(report) || !receiver->gameObject().activeInHierarchy())
         return;
     // A snapshot: hooks may add or destroy components. Delivery never nests, so one buffer does.
     std::vector<std::pair<Component*, ObjectId>> receivers = std::move(receivers_);
     receivers.clear();
-    for (const auto& component : self->gameObject().components())
+    for (const auto& component : receiver->gameObject().components())
         receivers.emplace_back(component.get(), component->id());
     for (const auto& [component, componentId] : receivers) {
-        // Each call may destroy or deactivate either side; look again before the next.
-        Collider* otherCollider = other.get();
-        const Collider* receiving = receiver.get();
-        if (!otherCollider || !receiving || !receiving->gameObject().activeInHierarchy())
+        // Each call may destroy, disable or deactivate either side; look again before the next.
+        if (!StillDeliverable(report) || !receiver->gameObject().activeInHierarchy())
             break;
         if (!ObjectRegistry::IsAlive(componentId))
             continue;
+        Collider& otherCollider = *other;
         world().RunHook(*component, [&] {
-            if (isEnter) {
-                component->OnTriggerEnter(*otherCollider);
+            if (report.isEnter) {
+                component->OnTriggerEnter(otherCollider);
             } else {
-                component->OnTriggerExit(*otherCollider);
+                component->OnTriggerExit(otherCollider);
             }
         });
     }

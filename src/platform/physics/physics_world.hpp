@@ -27,8 +27,10 @@ class Rigidbody;
 // colliders are re-read and re-binned, then every pair in which at least one side is a trigger
 // and both are tracked reports an enter when the overlap begins and an exit when it ends. Reports
 // are collected during the step and delivered after it, in the order found, to every component
-// of both objects (disabled ones too), each with the other collider; a receiver whose object is
-// inactive by then, or a report naming a collider destroyed since, is skipped.
+// of both objects (disabled ones too), each with the other collider. Delivery looks again before
+// every call: a receiver whose object is inactive by then, a report naming a collider destroyed
+// since, and an enter whose pair was dropped since (a side disabled or deactivated) are skipped,
+// so every enter delivered is followed by its exit unless the pair is dropped.
 //
 // Colliders on one object, or carried by one body, never pair. Cost per step grows with the
 // moving colliders and the pairs near them, not with the colliders that stay put.
@@ -90,6 +92,8 @@ class PhysicsWorld final : public WorldSystem {
     };
     struct Report {
         bool isEnter = false;
+        std::uint32_t firstProxy = 0;
+        std::uint32_t secondProxy = 0;
         Ref<Collider> first;
         Ref<Collider> second;
     };
@@ -119,7 +123,8 @@ class PhysicsWorld final : public WorldSystem {
     void RemovePair(std::uint32_t pairIndex);
     void DropPairs(std::uint32_t id);
     void DeliverReports();
-    void Deliver(bool isEnter, const Ref<Collider>& receiver, const Ref<Collider>& other);
+    void Deliver(const Report& report, bool toFirst);
+    [[nodiscard]] bool StillDeliverable(const Report& report) const;
     [[nodiscard]] static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) noexcept {
         return a < b ? (static_cast<std::uint64_t>(a) << 32) | b
                      : (static_cast<std::uint64_t>(b) << 32) | a;
