@@ -1,0 +1,77 @@
+// SaveHexes: keeps the state and price of every hex in one saved record, rewritten whenever a
+// hex changes state and read back by the registry at start-up.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "frame/save_data.hpp"
+#include "frame/singleton.hpp"
+#include "world/hex_coord.hpp"
+#include "world/hex_types.hpp"
+
+namespace hexisle {
+
+class HexManager;
+class SaveManager;
+
+// Contract: every operation fetches the record from the save store again (it may have been
+// cleared); the write itself is the save store's next pass. Ids outside the registry are logged
+// as errors and change nothing.
+class SaveHexes : public Singleton<SaveHexes> {
+  public:
+    static constexpr std::string_view kClassName = "SaveHexes";
+    static constexpr std::string_view kIdOutsideRegistry = "SaveHexes: no registered hex with id ";
+
+    struct HexData {
+        std::int32_t id = 0;
+        std::optional<HexCoord> coord;  // never written by the game
+        HexState state = HexState::Hided;
+        std::int32_t costPurchase = 0;
+        std::int32_t costUpgrade = 0;  // never written by the game
+
+        static constexpr auto JsonMembers() {
+            return std::tuple{JsonField{"id", &HexData::id}, JsonField{"coord", &HexData::coord},
+                              JsonField{"state", &HexData::state},
+                              JsonField{"costPurchase", &HexData::costPurchase},
+                              JsonField{"costUpgrade", &HexData::costUpgrade}};
+        }
+    };
+
+    struct HexesSaves : ISaveData {
+        static constexpr std::string_view kFullName = "SaveHexes+HexesSaves";
+
+        std::vector<HexData> hexDatas;  // in the order recorded
+
+        static constexpr auto JsonMembers() {
+            return std::tuple{JsonField{"hexDatas", &HexesSaves::hexDatas}};
+        }
+    };
+
+    std::shared_ptr<HexesSaves> save;  // as last fetched
+    // Injected.
+    Ref<SaveManager> _saveManager;
+    Ref<HexManager> _hexManager;
+
+    // Records a hex seen for the first time with its current state and price.
+    void AddToSave(std::int32_t id);
+    // Rewrites the entry of a recorded hex; an absent entry is not created.
+    void SaveHex(std::int32_t id);
+    [[nodiscard]] bool HasHexSave(std::int32_t id);
+    [[nodiscard]] bool HasHexSave(const HexCoord& coord);
+    // The first matching entry, or none; entries without coordinates never match a coordinate.
+    [[nodiscard]] std::optional<HexData> GetHexData(std::int32_t id);
+    [[nodiscard]] std::optional<HexData> GetHexData(const HexCoord& coord);
+
+    void DeclareInjections(Injections& injections) override;
+    void Start() override;
+
+  private:
+    HexesSaves& Fetch();
+};
+
+}  // namespace hexisle
