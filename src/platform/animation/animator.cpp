@@ -29,8 +29,14 @@ int DefaultState(const AnimatorLayer& layer) {
     return layer.defaultState.empty() ? 0 : std::max(0, FindState(layer, layer.defaultState));
 }
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+// Built by appending: GCC 12 warns falsely about `"literal" + std::string` temporaries.
+std::string Message(std::string_view what, std::string_view name, bool quoted = true) {
+    std::string text(what);
+    text += quoted ? " '" : " ";
+    text += name;
+    if (quoted)
+        text += '\'';
+    return text;
 }
 
 }  // namespace
@@ -62,7 +68,7 @@ void Animator::Rebind() {
 bool Animator::Ready(std::string_view operation) const {
     if (controller_)
         return true;
-    Log::Warning("Animator has no controller: " + std::string(operation), this);
+    Log::Warning(Message("Animator has no controller:", operation, false), this);
     return false;
 }
 
@@ -74,19 +80,19 @@ int Animator::FindParameterIndex(std::string_view parameter, AnimatorParameterTy
         if (parameters[i].name != parameter)
             continue;
         if (parameters[i].type != type) {
-            Log::Warning("Animator parameter has another type: " + Quoted(parameter), this);
+            Log::Warning(Message("Animator parameter has another type:", parameter), this);
             return -1;
         }
         return static_cast<int>(i);
     }
-    Log::Warning("Animator parameter does not exist: " + Quoted(parameter), this);
+    Log::Warning(Message("Animator parameter does not exist:", parameter), this);
     return -1;
 }
 
 bool Animator::ValidLayer(int layer) const {
     if (layer >= 0 && layer < layerCount())
         return true;
-    Log::Warning("Animator layer index out of range: " + std::to_string(layer), this);
+    Log::Warning(Message("Animator layer index out of range:", std::to_string(layer), false), this);
     return false;
 }
 
@@ -110,7 +116,7 @@ void Animator::Play(std::string_view state, int layer, std::optional<float> norm
         }
         return;
     }
-    Log::Warning("Animator state could not be found: " + Quoted(state), this);
+    Log::Warning(Message("Animator state could not be found:", state), this);
 }
 
 void Animator::SetBool(std::string_view parameter, bool value) {
@@ -129,7 +135,7 @@ void Animator::SetFloat(std::string_view parameter, float value) {
     if (index < 0)
         return;
     if (!std::isfinite(value)) {
-        Log::Warning("Animator float is not finite: " + Quoted(parameter), this);
+        Log::Warning(Message("Animator float is not finite:", parameter), this);
         return;
     }
     parameterValues_[index] = value;
