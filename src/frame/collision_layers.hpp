@@ -7,7 +7,11 @@
 
 namespace hexisle {
 
-// Bit n set for each name that is layer n; unknown names add nothing.
-[[nodiscard]] std::int32_t CollisionLayerMask(std::initializer_list<std::string_view> layerNames);
+class World;
+
+// Bit n set for each name that is layer n of the world's physics layer table; unknown names,
+// and every name in a world without physics, add nothing.
+[[nodiscard]] std::int32_t CollisionLayerMask(const World& world,
+                                              std::initializer_list<std::string_view> layerNames);
 
 }  // namespace hexisle

@@ -17,7 +17,7 @@ class IdleQueue {
     void PushBack(T value) {
         if (count_ == slots_.size())
             Grow();
-        slots_[(head_ + count_) % slots_.size()] = std::move(value);
+        slots_[(head_ + count_) & mask_] = std::move(value);
         ++count_;
     }
 
@@ -25,7 +25,7 @@ class IdleQueue {
     [[nodiscard]] T PopFront() {
         T value = std::move(slots_[head_]);
         slots_[head_] = T{};
-        head_ = (head_ + 1) % slots_.size();
+        head_ = (head_ + 1) & mask_;
         --count_;
         return value;
     }
@@ -39,12 +39,14 @@ class IdleQueue {
     void Grow() {
         std::vector<T> grown(slots_.empty() ? 8 : slots_.size() * 2);
         for (std::size_t i = 0; i < count_; ++i)
-            grown[i] = std::move(slots_[(head_ + i) % slots_.size()]);
+            grown[i] = std::move(slots_[(head_ + i) & mask_]);
         slots_ = std::move(grown);
+        mask_ = slots_.size() - 1;
         head_ = 0;
     }
 
-    std::vector<T> slots_;
+    std::vector<T> slots_;  // a power of two long, so positions wrap with a mask
+    std::size_t mask_ = 0;
     std::size_t head_ = 0;
     std::size_t count_ = 0;
 };

@@ -61,7 +61,7 @@ class Injections {
     // Bit n for each named collision layer n; names of no layer add nothing.
     void InjectLayerMask(std::int32_t& field, std::initializer_list<std::string_view> layerNames) {
         if (pass_ == Pass::LayerMasks)
-            field = CollisionLayerMask(layerNames);
+            field = CollisionLayerMask(target_.world(), layerNames);
     }
 
   private:

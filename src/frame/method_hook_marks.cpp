@@ -57,7 +57,9 @@ void Run(const HookTable& table, InitializableBehaviour& behaviour, std::string_
 }
 
 std::string Describe(const InitializableBehaviour& behaviour, std::string_view method) {
-    return "(" + behaviour.gameObject().ScenePath() + ", " + std::string(method) + ")";
+    std::string text(1, '(');
+    text.append(behaviour.gameObject().ScenePath()).append(", ").append(method).append(1, ')');
+    return text;
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ void PoolManager::Initialize() {
         if (!group)
             continue;
         _pool[g].resize(group->objects.size());
-        _poolGroups[group] = static_cast<int>(g);
+        // A group listed twice keeps its last position.
+        std::erase_if(_poolGroups, [&](const auto& entry) { return entry.first == group; });
+        _poolGroups.emplace_back(group, static_cast<int>(g));
         for (std::size_t k = 0; k < group->objects.size(); ++k)
             _poolableObjects[group->objects[k].key()] = {static_cast<int>(g), static_cast<int>(k)};
         if (group->isLimited)
@@ -121,8 +123,12 @@ PoolableObject* PoolManager::CreateObject(int groupIndex, int itemIndex, glm::ve
     }
 
     if (copy) {
-        copy->transform().SetPosition(position);
-        copy->transform().SetRotation(rotation);
+        Transform& placed = copy->transform();
+        placed.SetPosition(position);
+        // Idle copies sit at the root, so their local rotation is their rotation; skipping an
+        // unchanged one saves the normalization on the hot path.
+        if (placed.localRotation() != rotation)
+            placed.SetRotation(rotation);
     } else {
         copy = &MakeCopy(groupIndex, itemIndex, position, rotation);
     }
@@ -164,8 +170,9 @@ std::size_t PoolManager::IdleCount(int groupIndex, int itemIndex) const {
 int PoolManager::GetGroupIndex(const PoolGroup* group) const {
     if (!group)
         return -1;
-    if (const auto it = _poolGroups.find(group); it != _poolGroups.end())
-        return it->second;
+    for (const auto& [known, index] : _poolGroups)
+        if (known == group)
+            return index;
     Log::Warning(std::string(kGroupNotFound) + group->name, this);
     return -1;
 }

@@ -66,7 +66,8 @@ class PoolManager : public Singleton<PoolManager> {
     [[nodiscard]] IdleQueue<Ref<PoolableObject>>& Queue(int groupIndex, int itemIndex);
 
     std::vector<std::vector<IdleQueue<Ref<PoolableObject>>>> _pool;
-    std::unordered_map<const PoolGroup*, int> _poolGroups;
+    // Groups are few: a flat list scans faster than a hash lookup.
+    std::vector<std::pair<const PoolGroup*, int>> _poolGroups;
     std::unordered_map<const void*, std::pair<int, int>> _poolableObjects;  // by template key
     std::vector<Ref<PoolableObject>> _temp;
     std::int32_t _id = 1;

@@ -55,21 +55,22 @@ void SaveManager::OnDestroy() {
     Singleton<SaveManager>::OnDestroy();
 }
 
-std::optional<Json> SaveManager::ReadStored(const std::string& key) {
+bool SaveManager::ReadStored(const std::string& key, Json& out) {
     SettingsStore& settings = store();
     if (!settings.HasKey(key))
-        return std::nullopt;
+        return false;
     const std::string text = settings.GetString(key);
     Log::Error(text, this);
     std::string why;
-    std::optional<Json> parsed = ParseLimited(text, kMaxSaveDepth, &why);
-    if (parsed && !parsed->is_object()) {
+    if (std::optional<Json> parsed = ParseLimited(text, kMaxSaveDepth, &why)) {
+        if (parsed->is_object()) {
+            out = std::move(*parsed);
+            return true;
+        }
         why = "not a JSON object";
-        parsed.reset();
     }
-    if (!parsed)
-        KeepUnreadable(key, text, why);
-    return parsed;
+    KeepUnreadable(key, text, why);
+    return false;
 }
 
 void SaveManager::KeepUnreadable(const std::string& key, const std::string& text,

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -88,8 +87,9 @@ class SaveManager : public Singleton<SaveManager> {
     [[nodiscard]] Entry* Find(std::type_index type);
     void Save(std::type_index type, std::string_view name);
     void Write(Entry& entry);
-    // The stored object, or none after moving unreadable text aside.
-    [[nodiscard]] std::optional<Json> ReadStored(const std::string& key);
+    // The stored object into `out`; false when nothing is stored or after moving unreadable
+    // text aside.
+    [[nodiscard]] bool ReadStored(const std::string& key, Json& out);
     void KeepUnreadable(const std::string& key, const std::string& text, const std::string& why);
     void DeleteKey(const std::string& key);
 
@@ -112,12 +112,12 @@ template <SaveRecord T>
 std::shared_ptr<T> SaveManager::Load() {
     if (Find(std::type_index(typeid(T))))
         throw std::logic_error("Save already loaded: " + std::string(T::kFullName));
-    std::optional<Json> stored = ReadStored(KeyOf<T>());
-    if (!stored)
+    Json stored;
+    if (!ReadStored(KeyOf<T>(), stored))
         return nullptr;
     auto record = std::make_shared<T>();
-    ReadMembers(*stored, *record);
-    ReadMember(*stored, "NeedSave", record->NeedSave);
+    ReadMembers(stored, *record);
+    ReadMember(stored, "NeedSave", record->NeedSave);
     Remember(record);
     return record;
 }

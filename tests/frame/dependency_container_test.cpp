@@ -9,6 +9,7 @@
 #include "frame/wrapper.hpp"
 #include "frame_test_types.hpp"
 #include "platform/core/log.hpp"
+#include "platform/physics/physics_world.hpp"
 
 namespace hexisle {
 namespace {
@@ -191,6 +192,29 @@ TEST(DependencyContainer, AWrapperHoldsTheComponentOfItsOwnObject) {
     });
     EXPECT_EQ(wrapper->Get(), lens);
     EXPECT_EQ(Wrapper<Lens>::Instance(), wrapper);
+}
+
+class Walker : public InitializableBehaviour {
+  public:
+    std::int32_t ground = -1;
+    std::int32_t none = -1;
+    void DeclareInjections(Injections& in) override {
+        in.InjectLayerMask(ground, {"Ground", "Unknown", "Water"});
+        in.InjectLayerMask(none, {});
+        InitializableBehaviour::DeclareInjections(in);
+    }
+};
+
+TEST(DependencyContainer, ALayerMaskMarkGetsTheBitsOfTheNamedLayers) {
+    World world;
+    CollisionLayers& layers = world.System<PhysicsWorld>().layers();
+    layers.SetName(8, "Ground");
+    layers.SetName(4, "Water");
+    Walker* walker = nullptr;
+    BuildScene(world,
+               [&](GameObject&) { walker = &world.CreateObject("Walker").AddComponent<Walker>(); });
+    EXPECT_EQ(walker->ground, (1 << 8) | (1 << 4));
+    EXPECT_EQ(walker->none, 0);
 }
 
 TEST(DependencyContainer, TearDownGoesInRegistrationOrderAndSharesObjects) {
