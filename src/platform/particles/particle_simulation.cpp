@@ -29,6 +29,15 @@ std::size_t ParticleSimulation::systemCount() const noexcept {
                       [](const Ref<ParticleSystem>& entry) { return !entry.IsMissing(); }));
 }
 
+std::uint32_t ParticleSimulation::NextSeed() noexcept {
+    // A golden-ratio step then a mix, so neighbouring systems get unrelated streams.
+    seedState_ += 0x9E3779B9u;
+    std::uint32_t z = seedState_;
+    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
+    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
+    return z ^ (z >> 16);
+}
+
 void ParticleSimulation::AfterUpdate() {
     const Clock& clock = world().clock();
     stepping_ = true;

@@ -2,6 +2,7 @@
 // count.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/ref.hpp"
@@ -18,6 +19,8 @@ class ParticleSimulation : public WorldSystem {
     void Add(ParticleSystem& system);
     void Remove(const ParticleSystem& system) noexcept;
     [[nodiscard]] std::size_t systemCount() const noexcept;
+    // Seeds for systems without one: a fixed sequence, so a run repeats.
+    [[nodiscard]] std::uint32_t NextSeed() noexcept;
 
     void AfterUpdate() override;
 
@@ -25,6 +28,7 @@ class ParticleSimulation : public WorldSystem {
     std::vector<Ref<ParticleSystem>> systems_;
     bool stepping_ = false;
     bool hasGaps_ = false;
+    std::uint32_t seedState_ = 0;
 };
 
 }  // namespace hexisle

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -36,8 +35,7 @@ std::uint64_t WithoutBit(std::uint64_t mask, std::size_t index) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem()
-    : random_(static_cast<std::uint32_t>(Random::Shared().Range(0, INT_MAX))) {}
+ParticleSystem::ParticleSystem() = default;
 
 ParticleSystem::ParticleSystem(ParticleSystemSettings settings) : ParticleSystem() {
     SetSettings(std::move(settings));
@@ -51,6 +49,11 @@ void ParticleSystem::SetSettings(ParticleSystemSettings settings) {
         particles_.resize(settings_.maxParticles);
         insideMasks_.resize(settings_.maxParticles);
     }
+}
+
+void ParticleSystem::SetRandomSeed(std::uint32_t seed) {
+    random_.Seed(seed);
+    seeded_ = true;
 }
 
 void ParticleSystem::Play() {
@@ -284,7 +287,10 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::OnEnable() {
-    world().System<ParticleSimulation>().Add(*this);
+    ParticleSimulation& simulation = world().System<ParticleSimulation>();
+    if (!seeded_)
+        SetRandomSeed(simulation.NextSeed());
+    simulation.Add(*this);
     if (settings_.playOnAwake)
         Play();
 }

@@ -35,7 +35,9 @@ class ParticleSystem : public Behaviour {
     [[nodiscard]] const ParticleSystemSettings& settings() const noexcept { return settings_; }
     // Validated as at construction; live particles keep their values.
     void SetSettings(ParticleSystemSettings settings);
-    void SetRandomSeed(std::uint32_t seed) { random_.Seed(seed); }
+    // Without a seed of its own, a system takes the next one of its world's ParticleSimulation
+    // when first enabled, so effects never draw from (and shift) the game's shared random source.
+    void SetRandomSeed(std::uint32_t seed);
 
     // From the start of a cycle, unless it is already playing; resumes a paused system.
     void Play();
@@ -92,6 +94,7 @@ class ParticleSystem : public Behaviour {
     bool playing_ = false;
     bool emitting_ = false;
     bool paused_ = false;
+    bool seeded_ = false;
 };
 
 }  // namespace hexisle

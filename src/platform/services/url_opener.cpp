@@ -18,6 +18,16 @@ bool HasSpaceOrControl(std::string_view url) {
     });
 }
 
+// For the log: short, and with control characters masked so an address cannot forge lines.
+std::string Shown(std::string_view url) {
+    constexpr std::size_t kShownLength = 200;
+    std::string shown(url.substr(0, kShownLength));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return shown;
+}
+
 std::string Lower(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -67,7 +77,7 @@ bool UrlOpener::Open(std::string_view url) {
         Log::Warning("Cannot open an empty address");
         return false;
     }
-    const std::string shown(url.substr(0, 200));
+    const std::string shown = Shown(url);
     if (url.size() > kMaxLength || HasSpaceOrControl(url)) {
         Log::Warning("Refused to open a malformed address: " + shown);
         return false;
