@@ -95,10 +95,15 @@ TEST_F(AdSdkTest, FailedThenSuccessfulLoad) {
     EXPECT_FALSE(sdk->IsReady(AdFormat::Rewarded, kRewardedUnit));
 
     Make(Quick(0.f));
-    sdk->Load(AdFormat::Rewarded, kRewardedUnit);
-    sdk->Load(AdFormat::Rewarded, kRewardedUnit);  // one ad per unit: ignored while loading
-    sdk->Update(1.0);
-    EXPECT_EQ(tape->Take(), Lines{"rewarded loaded 0123456789abcdef"});
+    sdk->FailNextLoads(2);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        sdk->Load(AdFormat::Rewarded, kRewardedUnit);
+        sdk->Load(AdFormat::Rewarded, kRewardedUnit);  // one ad per unit: ignored while loading
+        sdk->Update(1.0);
+    }
+    EXPECT_EQ(tape->Take(),
+              (Lines{"rewarded load failed 0123456789abcdef",
+                     "rewarded load failed 0123456789abcdef", "rewarded loaded 0123456789abcdef"}));
     EXPECT_TRUE(sdk->IsReady(AdFormat::Rewarded, kRewardedUnit));
     EXPECT_FALSE(sdk->IsReady(AdFormat::Interstitial, kRewardedUnit));
 }

@@ -89,7 +89,11 @@ void SimulatedAdSdk::Load(AdFormat format, std::string_view adUnitId) {
         return;  // one ad per unit: loading, ready or showing already
     state = UnitState::Loading;
     // Drawn now, so a seed fixes the outcome of the n-th load whatever the timing.
-    const bool fails = random_.Value() < settings_.loadFailureRate;
+    bool fails = random_.Value() < settings_.loadFailureRate;
+    if (forcedFailures_ > 0) {
+        --forcedFailures_;
+        fails = true;
+    }
     Queue(settings_.loadSeconds, [this, format, unit, fails] {
         UnitState& now = units_[{format, unit}];
         if (fails) {

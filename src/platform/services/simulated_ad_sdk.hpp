@@ -55,6 +55,9 @@ class SimulatedAdSdk final : public AdSdk {
     void ClickPlaceholder() override;
     void ClosePlaceholder() override;
 
+    // The next `count` loads fail whatever the failure rate: a retry schedule, step by step.
+    void FailNextLoads(int count) noexcept { forcedFailures_ = count > 0 ? count : 0; }
+
     [[nodiscard]] const std::string& sdkKey() const noexcept { return sdkKey_; }
     [[nodiscard]] const std::string& userId() const noexcept { return userId_; }
     [[nodiscard]] const SimulatedAdSettings& settings() const noexcept { return settings_; }
@@ -85,6 +88,7 @@ class SimulatedAdSdk final : public AdSdk {
     bool initializing_ = false;
     bool initialized_ = false;
     double now_ = 0.0;
+    int forcedFailures_ = 0;
     std::map<UnitKey, UnitState> units_;
     std::optional<Showing> showing_;
     std::deque<Pending> pending_;  // in due order; equal times keep the order asked
