@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace hexisle {
@@ -52,3 +53,12 @@ class Object {
 };
 
 }  // namespace hexisle
+
+// Ids key hash maps: a handle keeps its id, and so its hash, after its target is gone.
+template <>
+struct std::hash<hexisle::ObjectId> {
+    std::size_t operator()(hexisle::ObjectId id) const noexcept {
+        return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(id.generation) << 32 |
+                                          id.index);
+    }
+};

@@ -69,3 +69,11 @@ class Ref {
 };
 
 }  // namespace hexisle
+
+// By identity, like operator==, so handles can key sets and maps.
+template <class T>
+struct std::hash<hexisle::Ref<T>> {
+    std::size_t operator()(const hexisle::Ref<T>& ref) const noexcept {
+        return std::hash<hexisle::ObjectId>{}(ref.id());
+    }
+};
