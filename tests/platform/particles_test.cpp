@@ -1,4 +1,5 @@
 // Particle systems: emission, lifetimes, world-space motion, read and write-back, trigger entries.
+#include <cmath>
 #include <memory>
 #include <span>
 #include <vector>
@@ -212,6 +213,38 @@ TEST_F(ParticlesTest, ReceiverMayDestroyItsObjectDuringTheReport) {
     Frames(2);
     EXPECT_FALSE(system);
     (void)second;
+}
+
+TEST_F(ParticlesTest, ShapesEmitWithinTheirVolumesAlongTheEmittersAxis) {
+    // Turned to emit along +x instead of up.
+    emitter.transform().SetEulerAngles({0.f, 0.f, -90.f});
+    emitter.transform().SetPosition({0.f, 5.f, 0.f});
+    const glm::vec3 axis = emitter.transform().up();
+    ASSERT_NEAR(axis.x, 1.f, 1e-5f);
+    for (ParticleShape shape : {ParticleShape::Point, ParticleShape::Cone, ParticleShape::Sphere}) {
+        ParticleSystemSettings settings = particles.settings();
+        settings.shape = shape;
+        settings.shapeRadius = 2.f;
+        settings.shapeAngleDegrees = 30.f;
+        particles.SetSettings(settings);
+        particles.Clear();
+        particles.Emit(200);
+        for (const Particle& p : particles.particles()) {
+            const glm::vec3 offset = p.position - emitter.transform().position();
+            EXPECT_NEAR(glm::length(p.velocity), 1.f, 1e-4f);
+            EXPECT_LE(glm::length(offset), 2.f + 1e-4f);
+            if (shape == ParticleShape::Point) {
+                EXPECT_EQ(offset, glm::vec3(0.f));
+                EXPECT_NEAR(glm::dot(p.velocity, axis), 1.f, 1e-5f);
+            } else if (shape == ParticleShape::Cone) {
+                EXPECT_NEAR(glm::dot(offset, axis), 0.f, 1e-4f) << "on the disc across the axis";
+                EXPECT_GE(glm::dot(p.velocity, axis), std::cos(glm::radians(30.f)) - 1e-4f);
+            } else if (glm::length(offset) > 1e-3f) {
+                EXPECT_NEAR(glm::dot(glm::normalize(offset), p.velocity), 1.f, 1e-3f)
+                    << "straight outwards";
+            }
+        }
+    }
 }
 
 TEST(ParticleSystemSettings, BadValuesAreRefused) {

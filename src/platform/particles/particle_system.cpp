@@ -16,12 +16,6 @@
 namespace hexisle {
 namespace {
 
-// A unit vector across `axis`, so a disc can be laid out around it.
-glm::vec3 AnyPerpendicular(glm::vec3 axis) {
-    const glm::vec3 helper = std::abs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
-    return glm::normalize(glm::cross(axis, helper));
-}
-
 bool Inside(const Aabb& box, glm::vec3 point) {
     return glm::all(glm::greaterThanEqual(point, box.min)) &&
            glm::all(glm::lessThanEqual(point, box.max));
@@ -109,9 +103,11 @@ void ParticleSystem::EmitOne() {
             const glm::vec3 across = rotation * glm::vec3(disc.x, 0.f, disc.y);
             offset = across * settings_.shapeRadius;
             const float rim = glm::length(disc);
-            const float tilt = glm::radians(settings_.shapeAngleDegrees) * rim;
-            const glm::vec3 outwards = rim > 1e-6f ? across / rim : AnyPerpendicular(axis);
-            direction = std::cos(tilt) * axis + std::sin(tilt) * outwards;
+            // Tilted outwards in proportion to the distance from the centre, the angle at the rim.
+            if (rim > 1e-6f) {
+                const float tilt = glm::radians(settings_.shapeAngleDegrees) * rim;
+                direction = std::cos(tilt) * axis + std::sin(tilt) * (across / rim);
+            }
             break;
         }
         case ParticleShape::Sphere:
