@@ -55,7 +55,7 @@ class InitializableBehaviour : public Behaviour {
 
     // Marked fields: each class names its own (in declaration order), then calls its base's.
     virtual void DeclareInjections(Injections& /*injections*/) {}
-    // Method hook marks, in the same pattern (see frame/method_hooks.hpp).
+    // Method hook marks, in the same pattern (see frame/method_marks.hpp).
     virtual void DeclareMethodMarks(MethodMarks& /*marks*/) {}
 
     void Awake() override;
