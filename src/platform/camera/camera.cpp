@@ -41,6 +41,7 @@ void Camera::SetFieldOfView(float degrees) {
         throw std::invalid_argument("Camera field of view must lie inside (0, 180): " +
                                     std::to_string(degrees) + " on " + gameObject().ScenePath());
     fieldOfView_ = degrees;
+    tanHalfFieldOfView_ = std::tan(glm::radians(degrees) * 0.5f);
 }
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
@@ -80,24 +81,39 @@ glm::mat4 Camera::projectionMatrix() const {
     return glm::perspective(glm::radians(fieldOfView_), aspect(), near_, far_);
 }
 
-glm::vec2 Camera::ViewportToSlope(glm::vec2 viewport) const {
-    const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f);
-    const glm::vec2 ndc = viewport * 2.f - 1.f;
-    return {ndc.x * tanHalf * aspect(), ndc.y * tanHalf};
+Camera::Lens Camera::MakeLens() const {
+    const Screen& screen = world().System<Screen>();
+    const float tanHalf = tanHalfFieldOfView_;
+    const float widthOverHeight = aspectOverride_ > 0.f ? aspectOverride_ : screen.aspect();
+    return {transform().position(),
+            transform().rotation(),
+            {tanHalf * widthOverHeight, tanHalf},
+            screen.size()};
 }
 
-glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
-    const glm::vec3 local = glm::inverse(transform().rotation()) * (world - transform().position());
-    const float depth = SafeDepth(local.z);
-    const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f);
-    const glm::vec2 ndc{local.x / (depth * tanHalf * aspect()), local.y / (depth * tanHalf)};
+glm::vec3 Camera::WorldToViewport(const Lens& lens, glm::vec3 world) noexcept {
+    const glm::vec3 local = glm::inverse(lens.rotation) * (world - lens.position);
+    const glm::vec2 ndc = glm::vec2(local) / (SafeDepth(local.z) * lens.slopeAtEdge);
     return {(ndc + 1.f) * 0.5f, local.z};
 }
 
+glm::vec3 Camera::ViewportToWorld(const Lens& lens, glm::vec3 viewport) noexcept {
+    const glm::vec2 slope = (glm::vec2(viewport) * 2.f - 1.f) * lens.slopeAtEdge;
+    return lens.position + lens.rotation * glm::vec3(slope * viewport.z, viewport.z);
+}
+
+Ray Camera::ViewportToRay(const Lens& lens, glm::vec2 viewport, float nearPlane) noexcept {
+    const glm::vec2 slope = (viewport * 2.f - 1.f) * lens.slopeAtEdge;
+    return {ViewportToWorld(lens, {viewport, nearPlane}),
+            glm::normalize(lens.rotation * glm::vec3(slope, 1.f))};
+}
+
+glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
+    return WorldToViewport(MakeLens(), world);
+}
+
 glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 viewport) const {
-    const glm::vec2 slope = ViewportToSlope(glm::vec2(viewport));
-    const glm::vec3 local{slope * viewport.z, viewport.z};
-    return transform().position() + transform().rotation() * local;
+    return ViewportToWorld(MakeLens(), viewport);
 }
 
 glm::vec3 Camera::ViewportToScreenPoint(glm::vec3 viewport) const {
@@ -109,21 +125,23 @@ glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 screen) const {
 }
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
-    return ViewportToScreenPoint(WorldToViewportPoint(world));
+    const Lens lens = MakeLens();
+    const glm::vec3 viewport = WorldToViewport(lens, world);
+    return {glm::vec2(viewport) * lens.pixels, viewport.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
-    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+    const Lens lens = MakeLens();
+    return ViewportToWorld(lens, {glm::vec2(screen) / lens.pixels, screen.z});
 }
 
 Ray Camera::ViewportPointToRay(glm::vec2 viewport) const {
-    const glm::vec2 slope = ViewportToSlope(viewport);
-    const glm::vec3 direction = glm::normalize(transform().rotation() * glm::vec3(slope, 1.f));
-    return {ViewportToWorldPoint({viewport, near_}), direction};
+    return ViewportToRay(MakeLens(), viewport, near_);
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
-    return ViewportPointToRay(screen / pixelSize());
+    const Lens lens = MakeLens();
+    return ViewportToRay(lens, screen / lens.pixels, near_);
 }
 
 void Camera::OnEnable() {

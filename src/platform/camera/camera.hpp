@@ -2,6 +2,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/camera/ray.hpp"
 #include "platform/scene/component.hpp"
@@ -53,10 +54,22 @@ class Camera : public Behaviour {
     void OnDisable() override;
 
   private:
-    // Camera-space offset (x right, y up) of a viewport point at depth 1.
-    [[nodiscard]] glm::vec2 ViewportToSlope(glm::vec2 viewport) const;
+    // What one conversion needs, read once: the screen lookup and the parent chain cost more
+    // than the arithmetic.
+    struct Lens {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec2 slopeAtEdge;  // camera-space x and y at depth 1 on the viewport's edges
+        glm::vec2 pixels;
+    };
+    [[nodiscard]] Lens MakeLens() const;
+    [[nodiscard]] static glm::vec3 WorldToViewport(const Lens& lens, glm::vec3 world) noexcept;
+    [[nodiscard]] static glm::vec3 ViewportToWorld(const Lens& lens, glm::vec3 viewport) noexcept;
+    [[nodiscard]] static Ray ViewportToRay(const Lens& lens, glm::vec2 viewport,
+                                           float nearPlane) noexcept;
 
     float fieldOfView_ = 60.f;
+    float tanHalfFieldOfView_ = 0.57735027f;  // tan(30 degrees), kept with the angle
     float near_ = 0.3f;
     float far_ = 1000.f;
     float aspectOverride_ = 0.f;  // 0: follow the screen

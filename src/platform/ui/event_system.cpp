@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/camera/camera.hpp"
 #include "platform/core/log.hpp"
 #include "platform/display/enabled_set.hpp"
@@ -18,38 +20,50 @@
 namespace hexisle {
 namespace {
 
-template <class Handler>
-bool HasEnabled(const GameObject& object) {
-    for (const auto& component : object.components())
-        if (dynamic_cast<Handler*>(component.get()) && component->isActiveAndEnabled())
+bool IsEnabledReceiver(ComponentKinds& kinds, const GameObject& object, bool clicksOnly) {
+    for (const auto& component : object.components()) {
+        const ComponentKind& kind = kinds.Of(*component);
+        if ((clicksOnly ? kind.click : kind.receiver()) && component->isActiveAndEnabled())
             return true;
+    }
     return false;
 }
 
-bool IsReceiver(const GameObject& object) {
-    return HasEnabled<PointerDownHandler>(object) || HasEnabled<DragHandler>(object) ||
-           HasEnabled<PointerUpHandler>(object) || HasEnabled<PointerClickHandler>(object);
+struct HitTraits {
+    bool catchesPointer = false;
+    bool letsPointerThrough = false;  // a canvas group here passes the pointer to what is below
+};
+
+HitTraits Classify(ComponentKinds& kinds, const GameObject& object) {
+    HitTraits traits;
+    for (const auto& component : object.components()) {
+        const ComponentKind& kind = kinds.Of(*component);
+        if (!(kind.graphic || kind.canvasGroup || kind.receiver()) ||
+            !component->isActiveAndEnabled())
+            continue;
+        if (kind.graphic)
+            traits.catchesPointer =
+                traits.catchesPointer || static_cast<const Graphic&>(*component).raycastTarget();
+        if (kind.canvasGroup)
+            traits.letsPointerThrough =
+                traits.letsPointerThrough ||
+                !static_cast<const CanvasGroup&>(*component).blocksRaycasts();
+        if (kind.receiver())
+            traits.catchesPointer = true;
+    }
+    return traits;
 }
 
-bool CatchesPointer(const GameObject& object) {
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->raycastTarget() && graphic->isActiveAndEnabled())
-            return true;
-    return IsReceiver(object);
-}
-
-bool LetsPointerThrough(const GameObject& object) {
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>())
-        if (group->isActiveAndEnabled() && !group->blocksRaycasts())
-            return true;
-    return false;
-}
-
-GameObject* NearestReceiver(GameObject& hit) {
+GameObject* NearestReceiver(ComponentKinds& kinds, GameObject& hit) {
     for (Transform* t = &hit.transform(); t; t = t->parent())
-        if (IsReceiver(t->gameObject()))
+        if (IsEnabledReceiver(kinds, t->gameObject(), false))
             return &t->gameObject();
     return nullptr;
+}
+
+glm::mat4 LocalMatrix(const Transform& t) {
+    return glm::translate(glm::mat4(1.f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+           glm::scale(glm::mat4(1.f), t.localScale());
 }
 
 // Calls `call` on every enabled component of `receiver` that implements Handler. The list is
@@ -147,24 +161,38 @@ std::optional<EventSystem::Route> EventSystem::RouteAt(glm::vec2 screenPosition)
     std::optional<Route> dragArea;
     for (Canvas* canvas : RootCanvasesTopFirst()) {
         Camera* camera = canvas->eventCamera();
+        const ScreenLine line(screenPosition, camera);
         std::vector<GameObject*> hits;  // hierarchy order: bottom-most first
-        auto walk = [&](auto&& self, GameObject& node) -> void {
-            if (!node.activeInHierarchy() || LetsPointerThrough(node))
+        // Matrices and rectangles are carried down, so no node climbs its parent chain.
+        auto walk = [&](auto&& self, GameObject& node, const glm::mat4& parentToWorld,
+                        const Rect& parentRect) -> void {
+            if (!node.activeInHierarchy())
                 return;
-            const auto* rect = dynamic_cast<const RectTransform*>(&node.transform());
-            if (rect && CatchesPointer(node) &&
-                RectangleContainsScreenPoint(*rect, screenPosition, camera))
-                hits.push_back(&node);
-            for (Transform* child : node.transform().children())
-                self(self, child->gameObject());
+            const HitTraits traits = Classify(kinds_, node);
+            if (traits.letsPointerThrough)
+                return;
+            const Transform& t = node.transform();
+            const glm::mat4 toWorld = parentToWorld * LocalMatrix(t);
+            const auto* rect =
+                kinds_.Of(t).rectTransform ? static_cast<const RectTransform*>(&t) : nullptr;
+            const Rect own = rect ? rect->RectWithin(parentRect) : Rect{};
+            if (rect && traits.catchesPointer) {
+                const std::optional<glm::vec2> local = line.MeetLocalPlane(glm::inverse(toWorld));
+                if (local && own.Contains(*local))
+                    hits.push_back(&node);
+            }
+            for (Transform* child : t.children())
+                self(self, child->gameObject(), toWorld, own);
         };
-        walk(walk, canvas->gameObject());
+        const Transform* above = canvas->transform().parent();
+        walk(walk, canvas->gameObject(), above ? above->localToWorldMatrix() : glm::mat4(1.f),
+             canvas->rectTransform().parentRect());
 
         for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
-            GameObject* receiver = NearestReceiver(**it);
+            GameObject* receiver = NearestReceiver(kinds_, **it);
             if (!receiver)
                 return dragArea;
-            if (HasEnabled<PointerClickHandler>(*receiver))
+            if (IsEnabledReceiver(kinds_, *receiver, true))
                 return Route{receiver, camera};
             if (!dragArea)
                 dragArea = Route{receiver, camera};

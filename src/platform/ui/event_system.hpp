@@ -10,6 +10,7 @@
 
 #include "platform/scene/ref.hpp"
 #include "platform/scene/world_system.hpp"
+#include "platform/ui/component_kinds.hpp"
 #include "platform/ui/key.hpp"
 #include "platform/ui/pointer_event.hpp"
 
@@ -95,6 +96,7 @@ class EventSystem final : public WorldSystem {
     [[nodiscard]] PointerEvent MakeEvent(int pointerId, const Press& press,
                                          glm::vec2 previous) const;
 
+    mutable ComponentKinds kinds_;
     std::vector<Input> queue_;
     std::map<int, Press> presses_;
     std::bitset<kKeyCount> held_;

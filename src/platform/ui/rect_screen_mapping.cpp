@@ -1,4 +1,4 @@
-// Screen-point mapping onto rectangle planes.
+// Screen-point mapping onto rectangle planes, worked out in the rectangle's own space.
 #include "platform/ui/rect_screen_mapping.hpp"
 
 #include <cmath>
@@ -8,38 +8,45 @@
 
 namespace hexisle {
 
-std::optional<glm::vec3> ScreenPointToWorldPointInRectangle(const RectTransform& rect,
-                                                            glm::vec2 screenPoint,
-                                                            const Camera* camera) {
-    const glm::vec3 planePoint = rect.position();
-    const glm::vec3 normal = rect.forward();
-    if (!camera) {
-        // An overlay is seen straight on from either side: the line may meet it at any z.
-        if (std::abs(normal.z) < 1e-6f)
-            return std::nullopt;
-        const glm::vec3 origin{screenPoint, 0.f};
-        const float along = glm::dot(planePoint - origin, normal) / normal.z;
-        return origin + glm::vec3(0.f, 0.f, along);
+ScreenLine::ScreenLine(glm::vec2 screenPoint, const Camera* camera)
+    : origin_(screenPoint, 0.f), direction_(0.f, 0.f, 1.f), bothWays_(camera == nullptr) {
+    if (camera) {
+        const Ray ray = camera->ScreenPointToRay(screenPoint);
+        origin_ = ray.origin;
+        direction_ = ray.direction;
     }
-    const Ray ray = camera->ScreenPointToRay(screenPoint);
-    const std::optional<float> distance = ray.IntersectPlane(planePoint, normal);
-    if (!distance)
+}
+
+std::optional<glm::vec2> ScreenLine::MeetLocalPlane(const glm::mat4& worldToLocal) const {
+    // Affine maps keep the line's parameter, so "behind the camera" reads the same locally.
+    const glm::vec3 origin(worldToLocal * glm::vec4(origin_, 1.f));
+    const glm::vec3 direction(worldToLocal * glm::vec4(direction_, 0.f));
+    if (!(std::abs(direction.z) > 1e-9f))
         return std::nullopt;
-    return ray.GetPoint(*distance);
+    const float along = -origin.z / direction.z;
+    if (!bothWays_ && along < 0.f)
+        return std::nullopt;
+    const glm::vec2 local = glm::vec2(origin) + glm::vec2(direction) * along;
+    // A rectangle scaled to nothing on an axis maps nothing sensibly.
+    if (!std::isfinite(local.x) || !std::isfinite(local.y))
+        return std::nullopt;
+    return local;
 }
 
 std::optional<glm::vec2> ScreenPointToLocalPointInRectangle(const RectTransform& rect,
                                                             glm::vec2 screenPoint,
                                                             const Camera* camera) {
-    const std::optional<glm::vec3> world =
-        ScreenPointToWorldPointInRectangle(rect, screenPoint, camera);
-    if (!world)
+    return ScreenLine(screenPoint, camera).MeetLocalPlane(rect.worldToLocalMatrix());
+}
+
+std::optional<glm::vec3> ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                            glm::vec2 screenPoint,
+                                                            const Camera* camera) {
+    const std::optional<glm::vec2> local =
+        ScreenPointToLocalPointInRectangle(rect, screenPoint, camera);
+    if (!local)
         return std::nullopt;
-    const glm::vec2 local(rect.InverseTransformPoint(*world));
-    // A rectangle scaled to nothing on an axis maps nothing sensibly.
-    if (!std::isfinite(local.x) || !std::isfinite(local.y))
-        return std::nullopt;
-    return local;
+    return rect.TransformPoint({*local, 0.f});
 }
 
 bool RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screenPoint,

@@ -27,4 +27,18 @@ class RectTransform;
 // Where a world point shows on the screen, in pixels.
 [[nodiscard]] glm::vec2 WorldToScreenPoint(const Camera* camera, glm::vec3 world);
 
+// The line in the world that one screen point stands for; made once and met with many planes.
+class ScreenLine {
+  public:
+    ScreenLine(glm::vec2 screenPoint, const Camera* camera);
+
+    // Where the line meets the plane z = 0 of the space that `worldToLocal` maps the world into.
+    [[nodiscard]] std::optional<glm::vec2> MeetLocalPlane(const glm::mat4& worldToLocal) const;
+
+  private:
+    glm::vec3 origin_;
+    glm::vec3 direction_;
+    bool bothWays_;  // an overlay is met in front of and behind the screen alike
+};
+
 }  // namespace hexisle

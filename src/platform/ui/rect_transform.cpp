@@ -13,7 +13,11 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    const glm::vec2 size = parentRect().size * (anchorMax_ - anchorMin_) + sizeDelta_;
+    return RectWithin(parentRect());
+}
+
+Rect RectTransform::RectWithin(const Rect& parent) const noexcept {
+    const glm::vec2 size = parent.size * (anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_ * size, size};
 }
 
@@ -32,32 +36,47 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 }
 
 void RectTransform::ChangeKeepingAnchors(bool keepOwn, const std::function<void()>& change) {
-    std::vector<std::pair<RectTransform*, glm::vec2>> kept;
+    struct Kept {
+        RectTransform* node;
+        glm::vec2 anchored;
+        glm::vec2 reference;
+    };
+    std::vector<Kept> kept;
+    auto keep = [&](RectTransform& node) {
+        const glm::vec2 reference = node.AnchorReference();
+        kept.push_back({&node, glm::vec2(node.localPosition()) - reference, reference});
+    };
     auto collect = [&](auto&& self, RectTransform& node) -> void {
         for (Transform* child : node.children())
             if (auto* childRect = dynamic_cast<RectTransform*>(child)) {
-                kept.emplace_back(childRect, childRect->anchoredPosition());
+                keep(*childRect);
                 self(self, *childRect);
             }
     };
     if (keepOwn)
-        kept.emplace_back(this, anchoredPosition());
+        keep(*this);
     collect(collect, *this);
     change();
     // Parents come before their children, so each child is placed in its parent's new rectangle.
-    for (auto& [node, anchored] : kept)
-        node->SetAnchoredPosition(anchored);
+    // Untouched ones are left alone: re-adding the offset would let rounding creep in.
+    for (const Kept& k : kept)
+        if (k.node->AnchorReference() != k.reference)
+            k.node->SetAnchoredPosition(k.anchored);
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 anchor) {
-    ChangeKeepingAnchors(true, [&] { anchorMin_ = anchor; });
+    if (anchor != anchorMin_)
+        ChangeKeepingAnchors(true, [&] { anchorMin_ = anchor; });
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 anchor) {
-    ChangeKeepingAnchors(true, [&] { anchorMax_ = anchor; });
+    if (anchor != anchorMax_)
+        ChangeKeepingAnchors(true, [&] { anchorMax_ = anchor; });
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_)
+        return;
     ChangeKeepingAnchors(true, [&] {
         anchorMin_ = min;
         anchorMax_ = max;
@@ -65,12 +84,14 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
-    ChangeKeepingAnchors(true, [&] { pivot_ = pivot; });
+    if (pivot != pivot_)
+        ChangeKeepingAnchors(true, [&] { pivot_ = pivot; });
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
     // The own anchored position does not depend on the own size; only the children move.
-    ChangeKeepingAnchors(false, [&] { sizeDelta_ = sizeDelta; });
+    if (sizeDelta != sizeDelta_)
+        ChangeKeepingAnchors(false, [&] { sizeDelta_ = sizeDelta; });
 }
 
 void RectTransform::SetSize(glm::vec2 size) {

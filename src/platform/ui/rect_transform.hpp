@@ -41,6 +41,8 @@ class RectTransform : public Transform {
 
     // The rectangle in local space: the pivot sits at the origin.
     [[nodiscard]] Rect rect() const;
+    // The same for a given parent rectangle, so a walk down the tree need not climb back up.
+    [[nodiscard]] Rect RectWithin(const Rect& parent) const noexcept;
     // Lower left, upper left, upper right, lower right, in world space.
     [[nodiscard]] std::array<glm::vec3, 4> GetWorldCorners() const;
 
