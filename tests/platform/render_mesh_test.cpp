@@ -77,6 +77,22 @@ TEST(RenderMesh, TheDrawListHoldsEnabledRenderersOnActiveObjects) {
     world.DestroyImmediate(wall.gameObject());
     EXPECT_EQ(drawList(), std::vector<MeshRenderer*>{&hex});
 
+    // Many leaving at once keeps the order of those that stay.
+    std::vector<MeshRenderer*> expected{&hex};
+    std::vector<MeshRenderer*> made;
+    for (int i = 0; i < 12; ++i)
+        made.push_back(&world.CreateObject("tile").AddComponent<MeshRenderer>());
+    for (int i = 0; i < 12; ++i) {
+        if (i % 4 == 3)
+            expected.push_back(made[i]);
+        else
+            made[i]->SetEnabled(false);
+    }
+    EXPECT_EQ(drawList(), expected);
+    made[0]->SetEnabled(true);
+    expected.push_back(made[0]);
+    EXPECT_EQ(drawList(), expected);
+
     auto& icon = world.CreateObject("icon").AddComponent<SpriteRenderer>(Sprite{"coin"});
     EXPECT_EQ(world.System<EnabledSet<SpriteRenderer>>().Members(),
               std::vector<SpriteRenderer*>{&icon});

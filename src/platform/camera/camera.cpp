@@ -30,10 +30,8 @@ Camera* Camera::Main(World& world) {
     const auto* cameras = world.FindSystem<EnabledSet<Camera>>();
     if (!cameras)
         return nullptr;
-    for (Camera* camera : cameras->Members())
-        if (camera->gameObject().CompareTag(kMainCameraTag))
-            return camera;
-    return nullptr;
+    return cameras->FindFirst(
+        [](const Camera& camera) { return camera.gameObject().CompareTag(kMainCameraTag); });
 }
 
 void Camera::SetFieldOfView(float degrees) {
