@@ -2,6 +2,7 @@
 // classes found nothing.
 #pragma once
 
+#include <cstddef>
 #include <typeinfo>
 #include <vector>
 
@@ -15,7 +16,6 @@ namespace hexisle {
 class AbilityLookupCache {
   public:
     struct Entry {
-        const std::type_info* type;
         ObjectId ability;
         void* target;  // the ability as the class looked up, type-erased
     };
@@ -27,15 +27,16 @@ class AbilityLookupCache {
     };
 
     [[nodiscard]] Result Find(const std::type_info& type) const noexcept {
-        for (const Entry& entry : entries_)
-            if (entry.type == &type)
-                return {Outcome::Found, &entry};
+        // The keys sit apart from the entries so that the common scan touches one array.
+        for (std::size_t i = 0; i < types_.size(); ++i)
+            if (types_[i] == &type)
+                return {Outcome::Found, &entries_[i]};
         for (const std::type_info* missing : missing_)
             if (missing == &type)
                 return {Outcome::KnownMissing, nullptr};
-        for (const Entry& entry : entries_)
-            if (*entry.type == type)
-                return {Outcome::Found, &entry};
+        for (std::size_t i = 0; i < types_.size(); ++i)
+            if (*types_[i] == type)
+                return {Outcome::Found, &entries_[i]};
         for (const std::type_info* missing : missing_)
             if (*missing == type)
                 return {Outcome::KnownMissing, nullptr};
@@ -44,10 +45,11 @@ class AbilityLookupCache {
 
     // The first store of a class wins.
     void StoreIfAbsent(const std::type_info& type, ObjectId ability, void* target) {
-        for (const Entry& entry : entries_)
-            if (*entry.type == type)
+        for (const std::type_info* known : types_)
+            if (*known == type)
                 return;
-        entries_.push_back({&type, ability, target});
+        types_.push_back(&type);
+        entries_.push_back({ability, target});
     }
 
     void RememberMissing(const std::type_info& type) {
@@ -57,12 +59,11 @@ class AbilityLookupCache {
         missing_.push_back(&type);
     }
 
-    [[nodiscard]] const std::vector<Entry>& entries() const noexcept { return entries_; }
-    [[nodiscard]] const std::vector<const std::type_info*>& missing() const noexcept {
-        return missing_;
-    }
+    [[nodiscard]] std::size_t foundCount() const noexcept { return types_.size(); }
+    [[nodiscard]] std::size_t missingCount() const noexcept { return missing_.size(); }
 
   private:
+    std::vector<const std::type_info*> types_;
     std::vector<Entry> entries_;
     std::vector<const std::type_info*> missing_;
 };

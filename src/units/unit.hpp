@@ -36,6 +36,17 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
     }
     [[nodiscard]] const AbilityLookupCache& lookupCache() const noexcept { return cache_; }
 
+    // The same answers as IUnit<U>'s, without the virtual call, for callers that know the unit.
+    template <AbilityLookup T>
+    [[nodiscard]] T* GetAbility() {
+        return static_cast<T*>(LookUpCached(typeid(T), &IUnit<U>::template AsTarget<T>));
+    }
+    template <AbilityLookup T>
+    [[nodiscard]] bool TryGetAbility(T*& ability) {
+        ability = GetAbility<T>();
+        return ability != nullptr;
+    }
+
     void Construct() override {
         if (IsConstructed()) {
             ReportGenericException(this);
@@ -70,6 +81,11 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
 
   protected:
     void* LookUp(const std::type_info& type, typename IUnit<U>::TargetCast cast) final {
+        return LookUpCached(type, cast);
+    }
+
+  private:
+    void* LookUpCached(const std::type_info& type, typename IUnit<U>::TargetCast cast) {
         const AbilityLookupCache::Result cached = cache_.Find(type);
         if (cached.outcome == AbilityLookupCache::Outcome::Found)
             return ObjectRegistry::IsAlive(cached.entry->ability) ? cached.entry->target : nullptr;
@@ -88,7 +104,6 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
         return nullptr;
     }
 
-  private:
     U& self() noexcept {
         static_assert(std::derived_from<U, Unit<U>>, "a unit class U derives from Unit<U>");
         return static_cast<U&>(*this);

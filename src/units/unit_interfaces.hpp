@@ -66,7 +66,6 @@ class IUnit : public IUnitBase {
     using TargetCast = void* (*)(IAbility<U>&);
     virtual void* LookUp(const std::type_info& type, TargetCast cast) = 0;
 
-  private:
     template <class T>
     static void* AsTarget(IAbility<U>& ability) {
         return static_cast<void*>(dynamic_cast<T*>(&ability));

@@ -141,11 +141,11 @@ TEST(Unit, GetAbilityFindsTheFirstOfItsClassAndTheFirstOfAnInterfaceAndRemembers
     EXPECT_EQ(first->GetAbility<Sensor>(), sensing);
 
     // Answers come from the cache, a miss included.
-    const std::size_t cached = crate->lookupCache().entries().size();
+    const std::size_t cached = crate->lookupCache().foundCount();
     EXPECT_EQ(crate->GetAbility<Sensor>(), sensing);
     EXPECT_EQ(crate->GetAbility<Counter>(), nullptr);
-    EXPECT_EQ(crate->lookupCache().entries().size(), cached);
-    EXPECT_EQ(crate->lookupCache().missing().size(), 1u);
+    EXPECT_EQ(crate->lookupCache().foundCount(), cached);
+    EXPECT_EQ(crate->lookupCache().missingCount(), 1u);
 
     Sensor* found = nullptr;
     EXPECT_TRUE(crate->TryGetAbility(found));
@@ -259,8 +259,8 @@ TEST(Unit, AnotherUnitIsRefusedWithAnError) {
 }
 
 TEST(Unit, AbilitiesAddedAfterConstructionAreNotCollected) {
+    Journal late;  // outlives the tree's world
     Tree tree;
-    Journal late;
     tree.a->AddComponent<Recorder>(late);
     tree.world.Step(0.02f);
     EXPECT_EQ(tree.crate->abilities().size(), 3u);
