@@ -3,6 +3,7 @@
 // drags that stay with the pressed receiver, canvas order, and key state per frame.
 #include <gtest/gtest.h>
 
+#include "platform/camera/camera.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -181,6 +182,36 @@ TEST_F(UiEvents, TheCanvasWithTheHigherSortingOrderIsOnTop) {
 
     popup.gameObject().SetActive(false);
     EXPECT_EQ(events().FindReceiver({100, 100}), &below.gameObject());
+}
+
+TEST_F(UiEvents, ACameraCanvasRoutesThroughItsCameraAndHandsItToTheReceiver) {
+    class PressProbe : public Behaviour, public PointerDownHandler {
+      public:
+        void OnPointerDown(const PointerEvent& e) override {
+            camera = e.pressEventCamera;
+            ++presses;
+        }
+        const Camera* camera = nullptr;
+        int presses = 0;
+    };
+    canvas->gameObject().SetActive(false);
+    GameObject& cameraObject = world.CreateObject("camera");
+    cameraObject.transform().SetPosition({0, 30, -20});
+    cameraObject.transform().SetEulerAngles({55, 10, 0});
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    Canvas& seen = MakeCanvas("CameraCanvas", 0);
+    seen.SetWorldCamera(camera);
+    seen.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+    auto& probe = MakeRect("pad", {1000, 500}, {200, 100}, &seen).AddComponent<PressProbe>();
+
+    Tap({1100, 550});
+    Tap({900, 550});
+    EXPECT_EQ(probe.presses, 1);
+    EXPECT_EQ(probe.camera, &camera);
+
+    cameraObject.transform().SetEulerAngles({10, -30, 0});  // the canvas follows its camera
+    Tap({1199, 599});
+    EXPECT_EQ(probe.presses, 2);
 }
 
 TEST_F(UiEvents, InputWaitsForTheNextFrameAndSurvivesAReceiverDestroyedMidDrag) {

@@ -96,11 +96,11 @@ void EventSystem::PushPointerUp(int pointerId, glm::vec2 screenPosition) {
     queue_.push_back({InputKind::PointerUp, pointerId, screenPosition});
 }
 void EventSystem::PushKeyDown(Key key) {
-    if (key != Key::Count)
+    if (Index(key) < kKeyCount)
         queue_.push_back({InputKind::KeyDown, 0, {}, key});
 }
 void EventSystem::PushKeyUp(Key key) {
-    if (key != Key::Count)
+    if (Index(key) < kKeyCount)
         queue_.push_back({InputKind::KeyUp, 0, {}, key});
 }
 

@@ -21,7 +21,8 @@ class Canvas;
 class GameObject;
 
 // The front-end (or a test) pushes input at any time; it is delivered in push order at the
-// next frame's BeginFrame, after the root canvases are placed to the screen.
+// next frame's BeginFrame, after the root canvases are placed to the screen. Positions are
+// pixels of the screen's resolution (see Screen), origin at the bottom left.
 //
 // Routing a press: the pointer hits the rectangles of the enabled root canvases, the higher
 // sorting order first (among equals the one enabled last), and inside a canvas the later in
@@ -48,12 +49,12 @@ class EventSystem final : public WorldSystem {
     void PushKeyUp(Key key);
 
     // Key state as of this frame's events.
-    [[nodiscard]] bool IsKeyHeld(Key key) const noexcept { return held_[Index(key)]; }
+    [[nodiscard]] bool IsKeyHeld(Key key) const noexcept { return Test(held_, key); }
     [[nodiscard]] bool WasKeyPressedThisFrame(Key key) const noexcept {
-        return pressed_[Index(key)];
+        return Test(pressed_, key);
     }
     [[nodiscard]] bool WasKeyReleasedThisFrame(Key key) const noexcept {
-        return released_[Index(key)];
+        return Test(released_, key);
     }
 
     [[nodiscard]] bool IsPointerPressed(int pointerId) const;
@@ -85,6 +86,9 @@ class EventSystem final : public WorldSystem {
     };
 
     static constexpr std::size_t Index(Key key) noexcept { return static_cast<std::size_t>(key); }
+    static bool Test(const std::bitset<kKeyCount>& keys, Key key) noexcept {
+        return Index(key) < kKeyCount && keys[Index(key)];
+    }
 
     [[nodiscard]] std::vector<Canvas*> RootCanvasesTopFirst() const;
     [[nodiscard]] std::optional<Route> RouteAt(glm::vec2 screenPosition) const;
