@@ -254,9 +254,9 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
             return;
         if (!self.bounds.Overlaps(other.bounds) || !Overlap(self.shape, other.shape))
             return;
-        const auto found = pairIndex_.find(PairKey(id, otherId));
-        if (found != pairIndex_.end()) {
-            pairs_[found->second].confirmedStep = step_;
+        const std::uint32_t found = pairIndex_.Find(PairKey(id, otherId));
+        if (found != KeyMap::kMissing) {
+            pairs_[found].confirmedStep = step_;
         } else {
             AddPair(id, otherId);
         }
@@ -287,7 +287,7 @@ void PhysicsWorld::AddPair(std::uint32_t a, std::uint32_t b) {
     if (b < a)
         std::swap(a, b);
     pairs_[index] = {a, b, step_};
-    pairIndex_.emplace(PairKey(a, b), index);
+    pairIndex_.Insert(PairKey(a, b), index);
     proxies_[a].pairs.push_back(index);
     proxies_[b].pairs.push_back(index);
     reports_.push_back({true, a, b, proxies_[a].collider, proxies_[b].collider});
@@ -295,7 +295,7 @@ void PhysicsWorld::AddPair(std::uint32_t a, std::uint32_t b) {
 
 void PhysicsWorld::RemovePair(std::uint32_t pairIndex) {
     const Pair pair = pairs_[pairIndex];
-    pairIndex_.erase(PairKey(pair.first, pair.second));
+    pairIndex_.Erase(PairKey(pair.first, pair.second));
     for (const std::uint32_t side : {pair.first, pair.second}) {
         std::vector<std::uint32_t>& list = proxies_[side].pairs;
         const auto it = std::find(list.begin(), list.end(), pairIndex);
@@ -331,7 +331,7 @@ void PhysicsWorld::DeliverReports() {
 bool PhysicsWorld::StillDeliverable(const Report& report) const {
     if (!report.first || !report.second)
         return false;
-    return !report.isEnter || pairIndex_.contains(PairKey(report.firstProxy, report.secondProxy));
+    return !report.isEnter || pairIndex_.Contains(PairKey(report.firstProxy, report.secondProxy));
 }
 
 void PhysicsWorld::Deliver(const Report& report, bool toFirst) {

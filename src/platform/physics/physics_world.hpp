@@ -2,13 +2,13 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/physics/collision_layers.hpp"
+#include "platform/physics/key_map.hpp"
 #include "platform/physics/shapes.hpp"
 #include "platform/physics/uniform_grid.hpp"
 #include "platform/scene/object.hpp"
@@ -71,19 +71,20 @@ class PhysicsWorld final : public WorldSystem {
     friend class Rigidbody;
     friend class CharacterController;
 
-    struct Proxy {
-        Collider* collider = nullptr;
-        Shape shape;
+    // What the broadphase looks at for every neighbour comes first, in one cache line.
+    struct alignas(64) Proxy {
         Aabb bounds;
-        UniformGrid::CellRange cells;
         const GameObject* object = nullptr;
         ObjectId body;  // object of the carrying body; none for colliders that stay put
-        std::vector<std::uint32_t> pairs;
         std::uint32_t processedStep = 0;
-        std::int32_t movingSlot = -1;
         bool isTrigger = false;
         bool dirty = false;
         bool inUse = false;
+        std::int32_t movingSlot = -1;
+        Collider* collider = nullptr;
+        Shape shape;
+        UniformGrid::CellRange cells;
+        std::vector<std::uint32_t> pairs;
     };
     struct Pair {
         std::uint32_t first = 0;
@@ -141,7 +142,7 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<std::uint32_t> dirty_;
     std::vector<Pair> pairs_;
     std::vector<std::uint32_t> freePairs_;
-    std::unordered_map<std::uint64_t, std::uint32_t> pairIndex_;
+    KeyMap pairIndex_;
     std::vector<Report> reports_;
     std::vector<BodyEntry> bodies_;
     std::vector<std::pair<Component*, ObjectId>> receivers_;

@@ -47,7 +47,7 @@ void UniformGrid::Insert(std::uint32_t id, const CellRange& range) {
     }
     for (int x = range.minX; x <= range.maxX; ++x)
         for (int z = range.minZ; z <= range.maxZ; ++z)
-            cells_[KeyOf(x, z)].push_back(id);
+            CellAt(x, z).push_back(id);
 }
 
 void UniformGrid::Remove(std::uint32_t id, const CellRange& range) {
@@ -59,19 +59,30 @@ void UniformGrid::Remove(std::uint32_t id, const CellRange& range) {
     }
     for (int x = range.minX; x <= range.maxX; ++x) {
         for (int z = range.minZ; z <= range.maxZ; ++z) {
-            const auto it = cells_.find(KeyOf(x, z));
-            if (it == cells_.end())
+            const std::uint32_t cell = cellIndex_.Find(KeyOf(x, z));
+            if (cell == KeyMap::kMissing)
                 continue;
-            // Order within a cell decides report order, so erase rather than swap. Empty cells
-            // stay: moving proxies come back to them, and re-creating them would allocate.
-            std::vector<std::uint32_t>& ids = it->second;
+            // Order within a cell decides report order, so erase rather than swap.
+            std::vector<std::uint32_t>& ids = cells_[cell];
             if (const auto found = std::find(ids.begin(), ids.end(), id); found != ids.end())
                 ids.erase(found);
         }
     }
 }
 
+std::vector<std::uint32_t>& UniformGrid::CellAt(int x, int z) {
+    const std::uint64_t key = KeyOf(x, z);
+    std::uint32_t cell = cellIndex_.Find(key);
+    if (cell == KeyMap::kMissing) {
+        cell = static_cast<std::uint32_t>(cells_.size());
+        cells_.emplace_back();
+        cellIndex_.Insert(key, cell);
+    }
+    return cells_[cell];
+}
+
 void UniformGrid::Clear() {
+    cellIndex_.Clear();
     cells_.clear();
     large_.clear();
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/physics/key_map.hpp"
 #include "platform/physics/shapes.hpp"
 
 namespace hexisle {
@@ -53,10 +53,13 @@ class UniformGrid {
         return range.CellCount() > kMaxCellsPerProxy;
     }
     [[nodiscard]] bool FirstVisit(std::uint32_t id);
+    [[nodiscard]] std::vector<std::uint32_t>& CellAt(int x, int z);
 
     float cellSize_;
     float inverseCellSize_;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+    // Cells are made on first use and kept: moving proxies come back to them.
+    KeyMap cellIndex_;
+    std::vector<std::vector<std::uint32_t>> cells_;
     std::vector<std::uint32_t> large_;
     std::vector<std::uint32_t> visitStamps_;
     std::uint32_t queryStamp_ = 0;
@@ -71,17 +74,17 @@ void UniformGrid::Query(const CellRange& range, Visitor&& visit) {
     if (!range.IsEmpty() && !IsLarge(range)) {
         for (int x = range.minX; x <= range.maxX; ++x) {
             for (int z = range.minZ; z <= range.maxZ; ++z) {
-                const auto it = cells_.find(KeyOf(x, z));
-                if (it == cells_.end())
+                const std::uint32_t cell = cellIndex_.Find(KeyOf(x, z));
+                if (cell == KeyMap::kMissing)
                     continue;
-                for (const std::uint32_t id : it->second)
+                for (const std::uint32_t id : cells_[cell])
                     if (FirstVisit(id))
                         visit(id);
             }
         }
     } else if (!range.IsEmpty()) {
         // A query as large as the world: walking the cells would cost more than the proxies.
-        for (auto& [key, ids] : cells_)
+        for (const std::vector<std::uint32_t>& ids : cells_)
             for (const std::uint32_t id : ids)
                 if (FirstVisit(id))
                     visit(id);
