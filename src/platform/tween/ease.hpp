@@ -58,8 +58,8 @@ inline float OutBounce(float t) noexcept {
 
 }  // namespace detail
 
-// Inline so that the per-frame loops of the tween engine can fold the common curves in.
-[[nodiscard]] inline float EaseAt(Ease ease, float t) noexcept {
+// Forced inline: called once per tween per frame, where a call costs as much as the curve.
+[[nodiscard, gnu::always_inline]] inline float EaseAt(Ease ease, float t) noexcept {
     constexpr float pi = std::numbers::pi_v<float>;
     constexpr float back = 1.70158f;
     constexpr float backInOut = back * 1.525f;

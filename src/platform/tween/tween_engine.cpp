@@ -39,8 +39,18 @@ void TweenEngine::Advance(float gameSeconds, float realSeconds) {
 template <class Record>
 void TweenEngine::AdvancePool(TweenPool<Record>& pool, TweenKind kind, float gameSeconds,
                               float realSeconds) {
+    // Nothing is destroyed during a pass (no game code runs in it), so a target found alive
+    // stays alive until the pass ends; tweens of one target tend to sit side by side.
+    ObjectId aliveTarget;
     const std::size_t count = pool.size();
+    // Targets are scattered over the heap and a transform spans two cache lines.
+    constexpr std::size_t kPrefetchAhead = 16;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) {
+            const auto* ahead = static_cast<const char*>(pool[i + kPrefetchAhead].Target());
+            __builtin_prefetch(ahead, 1);
+            __builtin_prefetch(ahead + 64, 1);
+        }
         Record& record = pool[i];
         TweenHead& head = record.head;
         if (head.flags & (TweenFlag::kDead | TweenFlag::kNested))
@@ -48,9 +58,12 @@ void TweenEngine::AdvancePool(TweenPool<Record>& pool, TweenKind kind, float gam
         const float step = head.timing.realTime ? realSeconds : gameSeconds;
         if (step <= 0.f)
             continue;
-        if (!ObjectRegistry::IsAlive(head.target)) {
-            End(kind, static_cast<std::uint32_t>(i), Release::Now);
-            continue;
+        if (head.target != aliveTarget) {
+            if (!ObjectRegistry::IsAlive(head.target)) {
+                End(kind, static_cast<std::uint32_t>(i), Release::Now);
+                continue;
+            }
+            aliveTarget = head.target;
         }
         if (Seek(record, head.timing.elapsed + step) == TweenPhase::Finished) {
             QueueCall(head.onComplete, head.target);
@@ -59,12 +72,7 @@ void TweenEngine::AdvancePool(TweenPool<Record>& pool, TweenKind kind, float gam
     }
 }
 
-void TweenEngine::ApplyAt(FloatTween& record, float progress) {
-    const float value = MixExact(record.from, record.to, progress);
-    if (record.value) {
-        *record.value = value;
-        return;
-    }
+void TweenEngine::QueueValue(const FloatTween& record, float value) {
     pendingValues_.push_back({setters_.TicketFor(record.setter), record.head.target, value});
 }
 

@@ -105,14 +105,21 @@ class TweenEngine {
     template <class Record>
     void AdvancePool(TweenPool<Record>& pool, TweenKind kind, float gameSeconds, float realSeconds);
     template <class Record>
-    TweenPhase Seek(Record& record, float elapsed);
+    [[gnu::always_inline]] TweenPhase Seek(Record& record, float elapsed);
     template <class Record>
     void Settle(Record& record);
     template <class Record>
     void ApplyAt(Record& record, float progress) {
         record.Apply(progress);
     }
-    void ApplyAt(FloatTween& record, float progress);
+    void ApplyAt(FloatTween& record, float progress) {
+        const float value = MixExact(record.from, record.to, progress);
+        if (record.value)
+            *record.value = value;
+        else
+            QueueValue(record, value);
+    }
+    void QueueValue(const FloatTween& record, float value);
 
     void AdvanceSequences(float gameSeconds, float realSeconds);
     PlayResult PlaySequence(SequenceTween& sequence, float elapsed);

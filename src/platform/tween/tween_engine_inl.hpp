@@ -40,7 +40,7 @@ void TweenEngine::VisitPools(F&& visit) {
 // Moves one tween's clock to `elapsed` and writes its value; start values are taken the first
 // time the clock passes the delay.
 template <class Record>
-TweenPhase TweenEngine::Seek(Record& record, float elapsed) {
+inline TweenPhase TweenEngine::Seek(Record& record, float elapsed) {
     TweenTiming& timing = record.head.timing;
     timing.elapsed = elapsed;
     const TweenPoint point = Locate(timing);

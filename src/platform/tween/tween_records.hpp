@@ -44,15 +44,16 @@ template <class T>
 // A float field of a component, or a setter that the engine calls after its pass.
 struct FloatTween {
     TweenHead head;
-    float* value = nullptr;
-    std::uint32_t setter = 0;
     float from = 0.f;
     float to = 0.f;
+    std::uint32_t setter = 0;
+    float* value = nullptr;  // last, so the record fills one cache line without padding
 
     void Capture() noexcept {
         if (value)
             from = *value;
     }
+    [[nodiscard]] const void* Target() const noexcept { return value; }
 };
 
 enum class VectorProperty : std::uint8_t { Position, LocalPosition, LocalScale };
@@ -68,6 +69,7 @@ struct VectorTween {
 
     void Capture() noexcept;
     void Apply(float progress) noexcept;
+    [[nodiscard]] const void* Target() const noexcept { return transform; }
 };
 
 struct RotationTween {
@@ -82,6 +84,7 @@ struct RotationTween {
 
     void Capture() noexcept;
     void Apply(float progress) noexcept;
+    [[nodiscard]] const void* Target() const noexcept { return transform; }
 };
 
 // Colour of anything tintable; a channel mask lets a fade touch alpha only.
@@ -94,6 +97,7 @@ struct ColorTween {
 
     void Capture() noexcept;
     void Apply(float progress) noexcept;
+    [[nodiscard]] const void* Target() const noexcept { return property; }
 };
 
 // Straight to the target with `jumps` hops of `height` on top.
@@ -108,6 +112,7 @@ struct JumpTween {
 
     void Capture() noexcept;
     void Apply(float progress) noexcept;
+    [[nodiscard]] const void* Target() const noexcept { return transform; }
 };
 
 enum class ShakeProperty : std::uint8_t { LocalPosition, LocalScale };
@@ -121,6 +126,7 @@ struct ShakeTween {
 
     void Capture() noexcept;
     void Apply(float progress) noexcept;
+    [[nodiscard]] const void* Target() const noexcept { return transform; }
 };
 
 // One piece of a sequence's timeline: a tween or a callback at a time.

@@ -67,8 +67,9 @@ namespace detail {
 
 }  // namespace detail
 
-// Reads the tween's clock. Only an endless tween's clock is changed (wrapped).
-[[nodiscard]] inline TweenPoint Locate(TweenTiming& t) noexcept {
+// Reads the tween's clock. Only an endless tween's clock is changed (wrapped). Forced inline:
+// the first loop is the hot path of every tween in every frame.
+[[nodiscard, gnu::always_inline]] inline TweenPoint Locate(TweenTiming& t) noexcept {
     const float local = t.elapsed - t.delay;
     if (local < 0.f)
         return {0.f, TweenPhase::Waiting};
