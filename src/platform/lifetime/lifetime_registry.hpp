@@ -57,6 +57,7 @@ class LifetimeRegistry : public WorldSystem {
     explicit LifetimeRegistry(World& world);
     ~LifetimeRegistry() override;
 
+    // The perceiver must outlive the returned registration (keep it as the perceiver's member).
     template <class T>
     [[nodiscard]] PerceiverRegistration Register(LifetimePerceiver<T>& perceiver) {
         return Add([&perceiver](Object& object, LifetimeMoment moment) {
