@@ -8,6 +8,7 @@
 
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/capsule_collider.hpp"
+#include "platform/physics/character_controller.hpp"
 #include "platform/physics/hex_prism_collider.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -41,6 +42,40 @@ TEST(PhysicsQueries, LayersAreNamedPerWorldAndMasksIgnoreUnknownNames) {
 
     World other;
     EXPECT_EQ(other.System<PhysicsWorld>().layers().NameToLayer("Hex"), -1);
+}
+
+class ReportCount : public Component {
+  public:
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    int enters = 0;
+};
+
+TEST(PhysicsQueries, LayersThatIgnoreEachOtherNeitherPairNorBlock) {
+    World world;
+    CollisionLayers& layers = world.System<PhysicsWorld>().layers();
+    layers.SetName(9, "Ghost");
+    layers.IgnoreCollision(9, 0);
+    EXPECT_TRUE(layers.IsCollisionIgnored(0, 9));
+    EXPECT_THROW(layers.IgnoreCollision(9, 40), std::out_of_range);
+
+    GameObject& zone = world.CreateObject("zone");
+    zone.SetLayer(9);
+    zone.AddComponent<SphereCollider>().SetTrigger(true);
+    auto& count = zone.AddComponent<ReportCount>();
+    GameObject& wall = world.CreateObject("wall");
+    wall.SetLayer(9);
+    wall.transform().SetPosition({2, 1, 0});
+    wall.AddComponent<BoxCollider>();
+    GameObject& worker = world.CreateObject("worker");
+    auto& controller = worker.AddComponent<CharacterController>();
+    world.Step(0.02f);
+    EXPECT_EQ(count.enters, 0);
+    controller.Move({4, 0, 0});
+    EXPECT_FLOAT_EQ(worker.transform().position().x, 4.f);
+
+    layers.IgnoreCollision(9, 0, false);
+    controller.Move({-4, 0, 0});
+    EXPECT_LT(worker.transform().position().x, 4.f) << "blocked once the layers meet again";
 }
 
 TEST(PhysicsQueries, OverlapSphereFiltersByLayerAndTriggersAndSeesMovedBodies) {

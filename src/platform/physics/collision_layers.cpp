@@ -16,6 +16,19 @@ void CollisionLayers::SetName(int layer, std::string name) {
     names_[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
+void CollisionLayers::IgnoreCollision(int a, int b, bool ignore) {
+    for (const int layer : {a, b})
+        if (layer < 0 || layer >= kCount)
+            throw std::out_of_range("Collision layer must be in 0..31: " + std::to_string(layer));
+    if (ignore) {
+        ignored_[Index(a)] |= MaskOf(b);
+        ignored_[Index(b)] |= MaskOf(a);
+    } else {
+        ignored_[Index(a)] &= ~MaskOf(b);
+        ignored_[Index(b)] &= ~MaskOf(a);
+    }
+}
+
 int CollisionLayers::NameToLayer(std::string_view name) const noexcept {
     if (name.empty())
         return -1;

@@ -30,12 +30,25 @@ class CollisionLayers {
         std::initializer_list<std::string_view> names) const noexcept;
     [[nodiscard]] std::uint32_t GetMask(std::span<const std::string> names) const noexcept;
 
+    // Colliders on layers a and b stop pairing and blocking each other, as pairs are next
+    // evaluated. Throws std::out_of_range for a layer outside 0..31.
+    void IgnoreCollision(int a, int b, bool ignore = true);
+    [[nodiscard]] bool IsCollisionIgnored(int a, int b) const noexcept {
+        return (ignored_[Index(a)] & MaskOf(b)) != 0;
+    }
+
     [[nodiscard]] static constexpr std::uint32_t MaskOf(int layer) noexcept {
         return layer >= 0 && layer < kCount ? 1u << layer : 0u;
     }
 
   private:
+    // Layers outside 0..31 share row 0 but have no bit, so they never match.
+    [[nodiscard]] static constexpr std::size_t Index(int layer) noexcept {
+        return layer >= 0 && layer < kCount ? static_cast<std::size_t>(layer) : 0;
+    }
+
     std::array<std::string, kCount> names_;
+    std::array<std::uint32_t, kCount> ignored_{};  // bit b of row a: a and b ignore each other
 };
 
 }  // namespace hexisle

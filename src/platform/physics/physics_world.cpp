@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/log.hpp"
 #include "platform/physics/collider.hpp"
@@ -16,7 +17,11 @@ namespace hexisle {
 PhysicsWorld::PhysicsWorld(World& world) : WorldSystem(world) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    // Normally empty by now: objects go before systems. Leave nothing pointing at us.
+    // Objects go before systems, so colliders are left only when another physics replaces this
+    // one. Leave nothing pointing at us.
+    if (const std::size_t left = trackedColliderCount(); left > 0)
+        Log::Warning("PhysicsWorld replaced while " + std::to_string(left) +
+                     " colliders were tracked; they touch nothing until re-enabled");
     for (Proxy& proxy : proxies_)
         if (proxy.inUse)
             proxy.collider->proxy_ = Collider::kNoProxy;
@@ -159,6 +164,7 @@ void PhysicsWorld::ClassifyCarrier(std::uint32_t id) {
 
 void PhysicsWorld::ReadProxy(std::uint32_t id) {
     Proxy& proxy = proxies_[id];
+    proxy.layer = proxy.object->layer();
     proxy.shape = proxy.collider->ShapeFor(ReadPose(proxy.collider->transform()));
     proxy.bounds = BoundsOf(proxy.shape);
     proxy.cells = grid_.RangeOf(proxy.bounds);
@@ -236,7 +242,7 @@ void PhysicsWorld::FindPairs() {
 bool PhysicsWorld::CanPair(const Proxy& a, const Proxy& b) const noexcept {
     if (!a.isTrigger && !b.isTrigger)
         return false;
-    if (a.object == b.object)
+    if (a.object == b.object || layers_.IsCollisionIgnored(a.layer, b.layer))
         return false;
     return a.body.IsNone() || a.body != b.body;
 }
@@ -393,6 +399,8 @@ void PhysicsWorld::CollectSolidsNear(const Aabb& area, const Collider& self,
     grid_.Query(grid_.RangeOf(area), [&](std::uint32_t id) {
         const Proxy& proxy = proxies_[id];
         if (proxy.isTrigger || proxy.object == mover.object || !proxy.bounds.Overlaps(area))
+            return;
+        if (layers_.IsCollisionIgnored(proxy.layer, mover.layer))
             return;
         if (!mover.body.IsNone() && proxy.body == mover.body)
             return;

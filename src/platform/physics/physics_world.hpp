@@ -32,8 +32,9 @@ class Rigidbody;
 // since, and an enter whose pair was dropped since (a side disabled or deactivated) are skipped,
 // so every enter delivered is followed by its exit unless the pair is dropped.
 //
-// Colliders on one object, or carried by one body, never pair. Cost per step grows with the
-// moving colliders and the pairs near them, not with the colliders that stay put.
+// Colliders on one object, or carried by one body, never pair; nor do colliders on layers that
+// ignore each other (layers().IgnoreCollision), which also let controllers through. Cost per step
+// grows with the moving colliders and the pairs near them, not with the colliders that stay put.
 class PhysicsWorld final : public WorldSystem {
   public:
     static constexpr float kDefaultCellSize = 2.f;
@@ -77,6 +78,7 @@ class PhysicsWorld final : public WorldSystem {
         const GameObject* object = nullptr;
         ObjectId body;  // object of the carrying body; none for colliders that stay put
         std::uint32_t processedStep = 0;
+        std::int32_t layer = 0;  // as of registration or the last refresh
         bool isTrigger = false;
         bool dirty = false;
         bool inUse = false;
