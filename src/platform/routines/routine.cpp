@@ -7,11 +7,10 @@ namespace hexisle {
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     promise_type& promise = finished.promise();
-    if (promise.continuation) {
-        if (promise.scheduler)
-            promise.scheduler->SetLeaf(promise.slot, promise.continuation);
+    if (promise.continuation)
         return promise.continuation;
-    }
+    if (promise.scheduler)
+        promise.scheduler->NoteTopFinished();
     return std::noop_coroutine();
 }
 
@@ -20,8 +19,6 @@ std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noe
     promise.scheduler = parent.promise().scheduler;
     promise.slot = parent.promise().slot;
     promise.continuation = parent;
-    if (promise.scheduler)
-        promise.scheduler->SetLeaf(promise.slot, child);
     return child;
 }
 

@@ -11,6 +11,7 @@ namespace hexisle {
 namespace {
 // Frame times are floats summed in doubles; this keeps a 3 s wait from missing by a rounding.
 constexpr double kDueTolerance = 1e-5;
+constexpr std::size_t kPrefetchAhead = 8;
 }  // namespace
 
 const Component* RoutineScheduler::LiveOwner(const Slot& slot) noexcept {
@@ -32,14 +33,13 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component& owner) {
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        generations_.push_back(1);
     }
     Slot& slot = slots_[index];
     slot.top = top;
-    slot.leaf = top;
     slot.owner = &owner;
     slot.ownerId = owner.id();
     slot.live = true;
-    slot.stopRequested = false;
     slot.prevOfOwner = 0;
     slot.nextOfOwner = owner.routineHead_;
     if (owner.routineHead_ != 0)
@@ -49,25 +49,37 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component& owner) {
     top.promise().slot = index;
     ++running_;
 
-    const RoutineHandle handle{index, slot.generation};
-    Resume(index);
+    const Ticket first = TicketFor(top);
+    Resume(first);
+    const RoutineHandle handle{index, first.generation};
     return IsRunning(handle) ? handle : RoutineHandle{};
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const noexcept {
     if (handle.index == 0 || handle.index >= slots_.size())
         return false;
-    const Slot& slot = slots_[handle.index];
-    return slot.live && !slot.stopRequested && slot.generation == handle.generation;
+    return generations_[handle.index] == handle.generation && slots_[handle.index].live;
+}
+
+bool RoutineScheduler::IsResuming(std::uint32_t slot) const noexcept {
+    for (const ActiveResume* resume = active_; resume; resume = resume->outer)
+        if (resume->slot == slot)
+            return true;
+    return false;
+}
+
+void RoutineScheduler::NextGeneration(std::uint32_t slot) noexcept {
+    if (++generations_[slot] == 0)
+        generations_[slot] = 1;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!IsRunning(handle))
         return;
-    Slot& slot = slots_[handle.index];
     // A routine that stops itself is freed once it has suspended; its frame is still on the stack.
-    if (slot.resuming) {
-        slot.stopRequested = true;
+    // Its waits and handles stop being current at once.
+    if (IsResuming(handle.index)) {
+        NextGeneration(handle.index);
         return;
     }
     Free(handle.index);
@@ -80,71 +92,53 @@ void RoutineScheduler::StopAll(Component& owner) {
     // and a freed slot can be reused by another owner before the walk reaches it.
     std::vector<RoutineHandle> handles;
     for (std::uint32_t index = owner.routineHead_; index != 0; index = slots_[index].nextOfOwner)
-        handles.push_back({index, slots_[index].generation});
+        handles.push_back({index, generations_[index]});
     for (const RoutineHandle handle : handles)
         Stop(handle);
 }
 
 void RoutineScheduler::StopEverything() {
     for (std::uint32_t i = 1; i < slots_.size(); ++i)
-        if (slots_[i].live && !slots_[i].resuming)
+        if (slots_[i].live && !IsResuming(i))
             Free(i);
 }
 
-void RoutineScheduler::SetLeaf(std::uint32_t slot, std::coroutine_handle<> leaf) noexcept {
-    if (slot < slots_.size())
-        slots_[slot].leaf = leaf;
-}
-
-RoutineScheduler::Ticket RoutineScheduler::TicketFor(std::uint32_t slot) const noexcept {
-    return {slot, slots_[slot].generation, clock_.frameCount()};
-}
-
-bool RoutineScheduler::IsCurrent(const Ticket& ticket) const noexcept {
-    const Slot& slot = slots_[ticket.slot];
-    return slot.live && !slot.stopRequested && slot.generation == ticket.generation;
-}
-
 void RoutineScheduler::SuspendSeconds(Routine::Handle leaf, double seconds, bool realTime) {
-    const std::uint32_t slot = leaf.promise().slot;
-    slots_[slot].leaf = leaf;
-    const double now = realTime ? clock_.unscaledTime() : clock_.time();
-    TimedQueue& queue = realTime ? realTimeWaiters_ : gameTimeWaiters_;
-    queue.push({now + seconds, sequence_++, TicketFor(slot)});
+    if (!(seconds > 0.0))
+        seconds = 0.0;  // negative and NaN waits end at the next frame
+    if (realTime) {
+        realTimeWaiters_.Push(clock_.unscaledTime(), seconds, TicketFor(leaf));
+    } else {
+        gameTimeWaiters_.Push(clock_.time(), seconds, TicketFor(leaf));
+    }
 }
 
-void RoutineScheduler::SuspendFrame(Routine::Handle leaf) {
-    const std::uint32_t slot = leaf.promise().slot;
-    slots_[slot].leaf = leaf;
-    frameWaiters_.push_back(TicketFor(slot));
+void RoutineScheduler::SuspendUntil(Routine::Handle leaf, const std::function<bool()>* condition) {
+    const Ticket ticket = TicketFor(leaf);
+    slots_[ticket.slot].until = condition;
+    untilWaiters_.push_back({ticket, clock_.frameCount()});
 }
 
-void RoutineScheduler::SuspendUntil(Routine::Handle leaf, std::function<bool()> condition) {
-    const std::uint32_t slot = leaf.promise().slot;
-    slots_[slot].leaf = leaf;
-    slots_[slot].until = std::move(condition);
-    untilWaiters_.push_back(TicketFor(slot));
-}
-
-void RoutineScheduler::Resume(std::uint32_t index) {
+void RoutineScheduler::Resume(const Ticket& ticket) {
     // Routines may start others while they run, so slots_ can grow: index, never hold a reference.
-    slots_[index].resuming = true;
-    slots_[index].leaf.resume();
-    slots_[index].resuming = false;
-    Slot& slot = slots_[index];
-    if (slot.top.done()) {
-        if (slot.top.promise().error) {
+    ActiveResume resume{ticket.slot, false, active_};
+    active_ = &resume;
+    ticket.leaf.resume();
+    active_ = resume.outer;
+    if (resume.topFinished) {
+        if (const std::exception_ptr error = slots_[ticket.slot].top.promise().error) {
             try {
-                std::rethrow_exception(slot.top.promise().error);
+                std::rethrow_exception(error);
             } catch (const std::exception& e) {
-                Log::Error(std::string("Routine failed: ") + e.what(), LiveOwner(slot));
+                Log::Error(std::string("Routine failed: ") + e.what(),
+                           LiveOwner(slots_[ticket.slot]));
             } catch (...) {
-                Log::Error("Routine failed", LiveOwner(slot));
+                Log::Error("Routine failed", LiveOwner(slots_[ticket.slot]));
             }
         }
-        Free(index);
-    } else if (slot.stopRequested) {
-        Free(index);
+        Free(ticket.slot);
+    } else if (generations_[ticket.slot] != ticket.generation) {
+        Free(ticket.slot);  // stopped while it ran
     }
 }
 
@@ -162,78 +156,92 @@ void RoutineScheduler::Free(std::uint32_t index) {
         slots_[slot.nextOfOwner].prevOfOwner = slot.prevOfOwner;
     slot.prevOfOwner = slot.nextOfOwner = 0;
     slot.owner = nullptr;
-    if (++slot.generation == 0)
-        slot.generation = 1;
+    slot.ownerId = {};
     slot.until = nullptr;
+    NextGeneration(index);
     Routine::Handle top = std::exchange(slot.top, {});
-    slot.leaf = {};
     freeSlots_.push_back(index);
     --running_;
     // Destroying the frame runs the destructors of its locals, which may stop other routines.
     top.destroy();
 }
 
-void RoutineScheduler::ResumeDueTimed(TimedQueue& queue, double now) {
-    const std::int64_t frame = clock_.frameCount();
-    std::vector<TimedTicket> notYet;
-    while (!queue.empty() && queue.top().due <= now + kDueTolerance) {
-        const TimedTicket entry = queue.top();
-        queue.pop();
-        if (!IsCurrent(entry.ticket))
-            continue;
-        if (entry.ticket.frame >= frame) {
-            notYet.push_back(entry);
-            continue;
-        }
-        Resume(entry.ticket.slot);
+void RoutineScheduler::BeginFrame() {
+    gameTimeWaiters_.BeginFrame();
+    realTimeWaiters_.BeginFrame();
+    if (earlierFrameWaiters_.empty()) {
+        earlierFrameWaiters_.swap(thisFrameWaiters_);
+    } else {
+        earlierFrameWaiters_.insert(earlierFrameWaiters_.end(), thisFrameWaiters_.begin(),
+                                    thisFrameWaiters_.end());
+        thisFrameWaiters_.clear();
     }
-    for (const TimedTicket& entry : notYet)
-        queue.push(entry);
 }
 
-void RoutineScheduler::Tick() {
-    const std::int64_t frame = clock_.frameCount();
-
-    frameBatch_.swap(frameWaiters_);
-    for (const Ticket& ticket : frameBatch_) {
-        if (!IsCurrent(ticket))
-            continue;
-        if (ticket.frame >= frame) {
-            frameWaiters_.push_back(ticket);
-        } else {
-            Resume(ticket.slot);
-        }
+void RoutineScheduler::ResumeFrameWaiters() {
+    frameBatch_.swap(earlierFrameWaiters_);
+    const std::size_t count = frameBatch_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // Frames are scattered over the heap; asking for one a few resumes ahead hides the wait.
+        if (i + kPrefetchAhead < count)
+            __builtin_prefetch(frameBatch_[i + kPrefetchAhead].leaf.address());
+        if (IsCurrent(frameBatch_[i]))
+            Resume(frameBatch_[i]);
     }
     frameBatch_.clear();
+}
 
-    ResumeDueTimed(gameTimeWaiters_, clock_.time());
-    ResumeDueTimed(realTimeWaiters_, clock_.unscaledTime());
+void RoutineScheduler::ResumeDueTimed(TimedWaitQueue& queue, double now) {
+    while (!queue.empty() && queue.Top().due <= now + kDueTolerance) {
+        const TimedWaitQueue::Wait wait = queue.Top();
+        if (queue.BeganThisFrame(wait)) {
+            queue.HoldTopLane();
+            continue;
+        }
+        queue.Pop();
+        if (IsCurrent(wait.ticket))
+            Resume(wait.ticket);
+    }
+    queue.RestoreHeldLanes();
+}
 
+void RoutineScheduler::CheckConditions() {
+    const std::int64_t frame = clock_.frameCount();
     untilBatch_.swap(untilWaiters_);
-    for (const Ticket& ticket : untilBatch_) {
+    for (const ConditionTicket& waiting : untilBatch_) {
+        const Ticket ticket = waiting.ticket;
         if (!IsCurrent(ticket))
             continue;
-        if (ticket.frame >= frame) {
-            untilWaiters_.push_back(ticket);
+        if (waiting.frame >= frame) {
+            untilWaiters_.push_back(waiting);
             continue;
         }
         bool ready = false;
         try {
-            ready = slots_[ticket.slot].until();
+            ready = (*slots_[ticket.slot].until)();
         } catch (const std::exception& e) {
             Log::Error(std::string("Routine condition failed: ") + e.what(),
                        LiveOwner(slots_[ticket.slot]));
             Stop({ticket.slot, ticket.generation});
             continue;
         }
+        if (!IsCurrent(ticket))
+            continue;  // the condition stopped its own routine
         if (ready) {
             slots_[ticket.slot].until = nullptr;
-            Resume(ticket.slot);
+            Resume(ticket);
         } else {
-            untilWaiters_.push_back(ticket);
+            untilWaiters_.push_back(waiting);
         }
     }
     untilBatch_.clear();
+}
+
+void RoutineScheduler::Tick() {
+    ResumeFrameWaiters();
+    ResumeDueTimed(gameTimeWaiters_, clock_.time());
+    ResumeDueTimed(realTimeWaiters_, clock_.unscaledTime());
+    CheckConditions();
 }
 
 }  // namespace hexisle

@@ -31,7 +31,7 @@ struct UntilAwaiter {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) {
-        routine.promise().scheduler->SuspendUntil(routine, std::move(condition));
+        routine.promise().scheduler->SuspendUntil(routine, &condition);
     }
     void await_resume() const noexcept {}
 };

@@ -100,6 +100,7 @@ void World::Step(float realSeconds) {
     if (quit_)
         return;
     const float scaled = clock_.BeginFrame(realSeconds);
+    routines_.BeginFrame();
     RunPendingStarts();
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->BeginFrame();

@@ -1,0 +1,106 @@
+// Engine core costs: resuming routines, idle routines and objects per frame, prefab instantiation.
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/routines/wait.hpp"
+#include "platform/scene/world.hpp"
+
+namespace hexisle {
+namespace {
+
+constexpr float kBenchFrame = 1.f / 60.f;
+
+struct RoutineOwner : Behaviour {};
+struct Idle : Behaviour {
+    int value = 0;
+};
+
+Routine EveryFrame() {
+    for (;;)
+        co_await Wait::Frame();
+}
+
+Routine EveryFixedSeconds() {
+    for (;;)
+        co_await Wait::Seconds(kBenchFrame);
+}
+
+Routine WaitsLong() {
+    co_await Wait::Seconds(10);
+}
+
+// 100,000 routines, each resumed once per frame: by a frame wait (0) or a due timed wait (1).
+void BM_ResumeSuspendedRoutines(benchmark::State& state) {
+    const int count = 100'000;
+    World world;
+    auto& owner = world.CreateObject("owner").AddComponent<RoutineOwner>();
+    for (int i = 0; i < count; ++i)
+        owner.StartRoutine(state.range(0) == 0 ? EveryFrame() : EveryFixedSeconds());
+    world.Step(kBenchFrame);
+    for (auto _ : state)
+        world.Step(kBenchFrame);
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["ns_per_routine"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    state.SetLabel(state.range(0) == 0 ? "Wait::Frame" : "Wait::Seconds, due every frame");
+}
+BENCHMARK(BM_ResumeSuspendedRoutines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A frame with this many routines waiting 10 s; 500 frames stay short of their due time.
+void BM_FrameWithWaitingRoutines(benchmark::State& state) {
+    World world;
+    auto& owner = world.CreateObject("owner").AddComponent<RoutineOwner>();
+    for (int i = 0; i < state.range(0); ++i)
+        owner.StartRoutine(WaitsLong());
+    world.Step(kBenchFrame);
+    for (auto _ : state)
+        world.Step(kBenchFrame);
+    if (world.routines().RunningCount() != static_cast<std::size_t>(state.range(0)))
+        state.SkipWithError("a routine came due during the run");
+}
+BENCHMARK(BM_FrameWithWaitingRoutines)
+    ->Arg(0)
+    ->Arg(100'000)
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
+
+// A frame with this many objects whose components have no per-frame hook.
+void BM_FrameWithIdleObjects(benchmark::State& state) {
+    World world;
+    for (int i = 0; i < state.range(0); ++i)
+        world.CreateObject("idle").AddComponent<Idle>();
+    world.Step(kBenchFrame);
+    for (auto _ : state)
+        world.Step(kBenchFrame);
+}
+BENCHMARK(BM_FrameWithIdleObjects)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// 10,000 instances of a five-object tree (a building: root, model, stock point, two labels).
+void BM_InstantiatePrefabTrees(benchmark::State& state) {
+    const Prefab building("Building", [](GameObject& root) {
+        World& world = root.world();
+        root.AddComponent<Idle>();
+        GameObject& model = world.CreateObject("Model", &root.transform());
+        model.AddComponent<Idle>();
+        world.CreateObject("StockPoint", &root.transform()).AddComponent<Idle>();
+        world.CreateObject("Count", &model.transform()).AddComponent<Idle>();
+        world.CreateObject("Price", &model.transform()).AddComponent<Idle>();
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>();
+        state.ResumeTiming();
+        for (int i = 0; i < 10'000; ++i)
+            benchmark::DoNotOptimize(&world->Instantiate(building));
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 10'000);
+}
+BENCHMARK(BM_InstantiatePrefabTrees)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hexisle
