@@ -30,6 +30,9 @@ TEST_F(TweenLifetime, DestroyedTargetEndsTheTweenWithoutCallbacks) {
     world.Destroy(gauge);
     Frames(1);  // the destroys take effect at the end of this frame
     const int callsAtDestroy = calls;
+    Frames(1);
+    EXPECT_FALSE(tweens.IsAlive(move));  // long before it would have ended
+    EXPECT_FALSE(tweens.IsAlive(setter));
     Frames(16);
     EXPECT_EQ(callsBefore, 2);  // only the setter, twice
     EXPECT_EQ(calls, callsAtDestroy);

@@ -144,6 +144,46 @@ TEST_F(TweenSequences, RefusesTweensThatCannotJoinAndKillsOnlyAsAWhole) {
     EXPECT_FALSE(tweens.IsAlive(inside));
 }
 
+TEST_F(TweenSequences, NestedSequencePlaysInsideItsParent) {
+    std::vector<std::string> events;
+    const TweenSequence inner =
+        tweens.Sequence()
+            .Append(tweens.LocalMoveX(transform, 1.f, 0.25f).SetEase(Ease::Linear))
+            .AppendCallback([&] { events.push_back("inner"); })
+            .SetLoops(2, LoopType::Yoyo);
+    tweens.Sequence()
+        .AppendCallback([&] { events.push_back("start"); })
+        .Append(inner)
+        .Append(tweens.Scale(transform, 3.f, 0.25f))
+        .OnComplete([&] { events.push_back("done"); });
+    Frames(6);  // half way back in the inner sequence's second loop
+    EXPECT_FLOAT_EQ(transform.localPosition().x, 0.5f);
+    EXPECT_EQ(transform.localScale(), glm::vec3(1.f));
+    Frames(6);
+    EXPECT_EQ(transform.localPosition().x, 0.f);
+    EXPECT_EQ(transform.localScale(), glm::vec3(3.f));
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "inner", "done"}));
+}
+
+TEST_F(TweenSequences, CallbackMayKillItsOwnSequence) {
+    std::vector<std::string> events;
+    TweenHandle handle;
+    handle = tweens.Sequence()
+                 .AppendCallback([&] {
+                     events.push_back("first");
+                     tweens.Kill(handle);
+                 })
+                 .AppendCallback([&] { events.push_back("second"); })
+                 .Append(tweens.Scale(transform, 2.f, 0.25f))
+                 .OnComplete([&] { events.push_back("done"); });
+    Frames(1);  // the scale took its first step in the pass, before the callbacks ran
+    const float scaleAtKill = transform.localScale().x;
+    Frames(8);
+    EXPECT_EQ(events, (std::vector<std::string>{"first"}));
+    EXPECT_FALSE(tweens.IsAlive(handle));
+    EXPECT_EQ(transform.localScale().x, scaleAtKill);
+}
+
 TEST_F(TweenSequences, CompletingASequencePlaysItToItsEnd) {
     std::vector<std::string> events;
     const TweenHandle handle = tweens.Sequence()

@@ -88,7 +88,7 @@ void TweenEngine::Complete(TweenKind kind, std::uint32_t dense) {
         auto& record = pool[dense];
         using Record = std::remove_reference_t<decltype(record)>;
         TweenTiming& timing = record.head.timing;
-        if (!LinkAlive(record.head.target)) {
+        if (!TargetAlive(record.head.target)) {
             End(kind, dense, Release::Now);
             return;
         }
@@ -232,14 +232,14 @@ void TweenEngine::Deliver() {
     while (values < pendingValues_.size() || calls < pendingCalls_.size()) {
         for (; values < pendingValues_.size(); ++values) {
             const PendingValue pending = pendingValues_[values];
-            if (!LinkAlive(pending.target))
+            if (!TargetAlive(pending.target))
                 continue;
             if (auto* setter = setters_.Find(pending.setter))
                 CallGuarded([&] { (*setter)(pending.value); }, pending.target);
         }
         if (calls < pendingCalls_.size()) {
             const PendingCall pending = pendingCalls_[calls++];
-            if (!LinkAlive(pending.target))
+            if (!TargetAlive(pending.target))
                 continue;
             if (auto* action = callbacks_.Find(pending.callback))
                 CallGuarded([&] { (*action)(); }, pending.target);

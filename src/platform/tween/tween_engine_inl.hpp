@@ -5,6 +5,11 @@
 
 namespace hexisle {
 
+// A sequence without a link has no target to lose.
+[[nodiscard]] inline bool TargetAlive(ObjectId id) noexcept {
+    return id.IsNone() || ObjectRegistry::IsAlive(id);
+}
+
 template <class F>
 decltype(auto) TweenEngine::Visit(TweenKind kind, F&& visit) {
     switch (kind) {
@@ -64,11 +69,6 @@ void TweenEngine::Settle(Record& record) {
     }
     timing.elapsed = timing.TotalSeconds();
     ApplyAt(record, detail::EndProgress(timing));
-}
-
-// A sequence without a link has no target to lose.
-[[nodiscard]] inline bool LinkAlive(ObjectId id) noexcept {
-    return id.IsNone() || ObjectRegistry::IsAlive(id);
 }
 
 }  // namespace hexisle

@@ -1,6 +1,7 @@
 // Dense storage of one kind of tween record; dead records are dropped in one stable pass.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -44,19 +45,13 @@ class TweenPool {
             }
             ++write;
         }
-        records_.resize(write, Record{});
+        records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(write), records_.end());
         deadCount_ = 0;
     }
 
     void Clear() noexcept {
         records_.clear();
         deadCount_ = 0;
-    }
-
-    template <class Visitor>
-    void ForEach(Visitor&& visit) {
-        for (std::size_t i = 0; i < records_.size(); ++i)
-            visit(records_[i]);
     }
 
   private:

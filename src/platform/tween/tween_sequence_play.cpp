@@ -19,7 +19,7 @@ void TweenEngine::AdvanceSequences(float gameSeconds, float realSeconds) {
         if (step <= 0.f)
             continue;
         const auto dense = static_cast<std::uint32_t>(i);
-        if (!LinkAlive(head.target)) {
+        if (!TargetAlive(head.target)) {
             End(TweenKind::Sequence, dense, Release::Now);
             continue;
         }
@@ -152,7 +152,7 @@ bool TweenEngine::SeekChild(const SequenceEntry& entry, float elapsed, bool forw
             return true;
         if (!head.timing.started && elapsed <= 0.f && !forward)
             return true;
-        if (!LinkAlive(head.target))
+        if (!TargetAlive(head.target))
             return false;
         bool finished = false;
         const bool atEnd = forward && elapsed >= entry.length;

@@ -53,9 +53,6 @@ class TweenSlots {
         const Slot& slot = slots_[handle.index];
         return slot.live && slot.generation == handle.generation ? &slot : nullptr;
     }
-    [[nodiscard]] TweenHandle HandleOf(std::uint32_t index) const noexcept {
-        return {index, slots_[index].generation};
-    }
     [[nodiscard]] std::size_t liveCount() const noexcept { return liveCount_; }
     void Move(std::uint32_t index, std::uint32_t dense) noexcept { slots_[index].dense = dense; }
 
