@@ -50,6 +50,12 @@ TEST(Hierarchy, SearchesGoDepthFirstParentsBeforeChildrenSiblingsAndRootsInOrder
               (Lines{"r2", "r1", "a", "a2", "a1", "b"}));
     EXPECT_EQ(tree.a1.transform().siblingIndex(), 1);
     EXPECT_EQ(tree.r1.transform().siblingIndex(), 1);
+
+    tree.a2.transform().SetAsLastSibling();
+    tree.r2.transform().SetAsLastSibling();
+    tree.b.transform().SetAsFirstSibling();
+    EXPECT_EQ(NamesOf(world.FindObjectsOfType<Marker>()),
+              (Lines{"r1", "b", "a", "a1", "a2", "r2"}));
 }
 
 TEST(Hierarchy, InactiveSubtreesAreSkippedUnlessAsked) {
@@ -75,6 +81,7 @@ TEST(Hierarchy, TagSearchFindsActiveObjectsInHierarchyOrder) {
     tree.a2.SetTag("Player");
     tree.r2.SetTag("Player");
     EXPECT_EQ(world.FindWithTag("Player"), &tree.a2);
+    EXPECT_TRUE(tree.a2.GetComponent<Marker>()->CompareTag("Player"));
     EXPECT_EQ(world.FindGameObjectsWithTag("Player"),
               (std::vector<GameObject*>{&tree.a2, &tree.r2}));
     tree.a.SetActive(false);

@@ -81,14 +81,21 @@ Routine WaitForFlag(Lines& trace, const bool& flag) {
     trace.push_back("flag");
 }
 
+Routine WaitWhileFlag(Lines& trace, const bool& flag) {
+    co_await Wait::While([&flag] { return flag; });
+    trace.push_back("cleared");
+}
+
 TEST_F(Routines, AConditionIsCheckedEachFrame) {
     bool flag = false;
     owner.StartRoutine(WaitForFlag(trace, flag));
-    StepFrames(world, 3);
+    owner.StartRoutine(WaitWhileFlag(trace, flag));
     EXPECT_TRUE(trace.empty());
+    StepFrames(world, 3);
+    EXPECT_EQ(trace, (Lines{"cleared"}));
     flag = true;
     world.Step(kFrame);
-    EXPECT_EQ(trace, (Lines{"flag"}));
+    EXPECT_EQ(trace, (Lines{"cleared", "flag"}));
 }
 
 Routine Inner(Lines& trace, const std::string& name) {

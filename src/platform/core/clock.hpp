@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace hexisle {
@@ -29,7 +30,9 @@ class Clock {
 
     // Starts a frame of `realSeconds`; returns the scaled time to spend in fixed steps.
     float BeginFrame(float realSeconds) noexcept {
-        realSeconds = std::max(0.f, realSeconds);
+        // A broken frame time (negative, NaN, infinite) would stall or end every real-time wait.
+        if (!std::isfinite(realSeconds) || realSeconds < 0.f)
+            realSeconds = 0.f;
         ++frameCount_;
         unscaledDeltaTime_ = realSeconds;
         unscaledTime_ += realSeconds;

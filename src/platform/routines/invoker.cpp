@@ -39,6 +39,8 @@ void Invoker::Cancel(InvokeHandle handle) {
 }
 
 void Invoker::CancelAll(Component& owner) {
+    if (owner.pendingInvokes_ == 0)
+        return;
     std::erase_if(pending_, [&](const auto& entry) { return entry.second.owner == owner.id(); });
     owner.pendingInvokes_ = 0;
 }

@@ -53,5 +53,9 @@ struct UntilAwaiter {
 [[nodiscard]] inline UntilAwaiter Until(std::function<bool()> condition) {
     return {std::move(condition)};
 }
+// Until the condition no longer holds; checked like Until.
+[[nodiscard]] inline UntilAwaiter While(std::function<bool()> condition) {
+    return {[condition = std::move(condition)] { return !condition(); }};
+}
 
 }  // namespace hexisle::Wait

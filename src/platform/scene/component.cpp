@@ -18,6 +18,9 @@ World& Component::world() const {
 const std::string& Component::name() const {
     return gameObject_->name();
 }
+bool Component::CompareTag(std::string_view tag) const noexcept {
+    return gameObject_->CompareTag(tag);
+}
 std::string Component::DescribeForLog() const {
     return gameObject_ ? gameObject_->ScenePath() : std::string();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -36,8 +37,9 @@ class Component : public Object {
     [[nodiscard]] GameObject& gameObject() const noexcept { return *gameObject_; }
     [[nodiscard]] Transform& transform() const;
     [[nodiscard]] World& world() const;
-    // A component's name is its scene object's name.
+    // A component's name and tag are its scene object's.
     [[nodiscard]] const std::string& name() const;
+    [[nodiscard]] bool CompareTag(std::string_view tag) const noexcept;
     [[nodiscard]] std::string DescribeForLog() const override;
 
     [[nodiscard]] virtual bool enabled() const noexcept { return true; }

@@ -1,6 +1,7 @@
 // Transform: local position, rotation and scale of a scene object, its parent and ordered children.
 #pragma once
 
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,9 @@ class Transform : public Component {
     [[nodiscard]] Transform& GetChild(int index) const;
     [[nodiscard]] int siblingIndex() const noexcept;
     void SetSiblingIndex(int index);
+    // First or last among its siblings (or its scene's roots): searched first, drawn last.
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
     [[nodiscard]] bool IsChildOf(const Transform& ancestor) const noexcept;
     // Finds a descendant by a "/"-separated path of names, or nullptr.
     [[nodiscard]] Transform* Find(std::string_view path) const;

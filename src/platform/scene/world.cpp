@@ -249,7 +249,7 @@ void World::DestroyImmediate(GameObject& object) {
         if (c.awoken_)
             RunHook(c, [&] { c.OnDestroy(); });
         routines_.StopAll(c);
-        CancelInvokes(c);
+        invoker_.CancelAll(c);
     }
     DetachFromParentOrScene(object);
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
@@ -279,7 +279,7 @@ void World::DestroyImmediate(Component& component) {
     if (component.awoken_)
         RunHook(component, [&] { component.OnDestroy(); });
     routines_.StopAll(component);
-    CancelInvokes(component);
+    invoker_.CancelAll(component);
     component.Retire();
     auto& list = component.gameObject().components_;
     auto it = std::find_if(list.begin(), list.end(),
@@ -288,11 +288,6 @@ void World::DestroyImmediate(Component& component) {
         componentGraveyard_.push_back(std::move(*it));
         list.erase(it);
     }
-}
-
-void World::CancelInvokes(Component& component) {
-    if (component.pendingInvokes_ > 0)
-        invoker_.CancelAll(component);
 }
 
 void World::DetachFromParentOrScene(GameObject& object) {

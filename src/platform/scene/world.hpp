@@ -173,7 +173,6 @@ class World {
     void RefreshActivity(GameObject& object);
     void SortRootsInHierarchyOrder(std::vector<GameObject*>& roots) const;
     void RefuseIfDestroying(const GameObject& object, const char* change) const;
-    void CancelInvokes(Component& component);
     void DetachFromParentOrScene(GameObject& object);
     void ProcessDeferredDestroys();
     void ProcessSceneLoads();
