@@ -2,8 +2,10 @@
 // state over a four-frame start-up, answers counts of open hexes and gives building sites.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "frame/singleton.hpp"
@@ -43,6 +45,7 @@ class HexManager : public Singleton<HexManager> {
     Ref<SaveHexes> _savesHexes;
 
     void RegisterHex(Hex& hex);
+    [[nodiscard]] bool IsRegistered(const Hex& hex) const;
     void UnRegisterHex(Hex& hex);
     void InitializeSaveHex(Hex& hex);
     void OpenHexes(Hex& hex);
@@ -58,6 +61,8 @@ class HexManager : public Singleton<HexManager> {
 
   private:
     Routine InitializeHexes();
+
+    std::unordered_set<std::int64_t> _registered;  // instance ids of `hexes`
 };
 
 }  // namespace hexisle

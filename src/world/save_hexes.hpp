@@ -2,11 +2,13 @@
 // hex changes state and read back by the registry at start-up.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/save_data.hpp"
@@ -71,7 +73,17 @@ class SaveHexes : public Singleton<SaveHexes> {
     void Start() override;
 
   private:
-    HexesSaves& Fetch();
+    const std::shared_ptr<HexesSaves>& Fetch();
+    // Position of the first entry with this id, or none; kept in step with the record.
+    [[nodiscard]] std::optional<std::size_t> FindEntry(const std::shared_ptr<HexesSaves>& record,
+                                                       std::int32_t id);
+    void ResetIndex(const std::shared_ptr<HexesSaves>& record);
+    [[nodiscard]] bool IsRegisteredId(std::int32_t id) const;
+
+    // Start-up looks every hex up: an index keeps that linear in the number of hexes.
+    std::weak_ptr<const HexesSaves> _indexedRecord;
+    std::size_t _indexedCount = 0;
+    std::unordered_map<std::int32_t, std::size_t> _entryById;
 };
 
 }  // namespace hexisle

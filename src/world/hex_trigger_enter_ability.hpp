@@ -1,0 +1,25 @@
+// HexTriggerEnterAbility: on a hex's neighbour trigger; every hex collider it touches runs the
+// neighbour rules by which hexes become for sale.
+#pragma once
+
+#include <string_view>
+
+#include "units/ability.hpp"
+#include "world/hex.hpp"
+
+namespace hexisle {
+
+// Rules, for hex H (this one) and the hex N whose marked collider entered:
+// - N is remembered among H's reported hexes (repeats and H itself included);
+// - H Close: N exactly Open makes H ToBuy;
+// - H Open or Construct: once the registry is initialized, N Close becomes ToBuy; earlier
+//   contacts change nothing and are not replayed.
+class HexTriggerEnterAbility : public Ability<Hex> {
+  public:
+    static constexpr std::string_view kOpensNeighbour =
+        "HexManager Initialized and ChangeState Open";
+
+    void OnTriggerEnter(Collider& other) override;
+};
+
+}  // namespace hexisle
