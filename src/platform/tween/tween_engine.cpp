@@ -1,6 +1,7 @@
 // The tween engine's frame pass, its endings and the delivery of queued setters and callbacks.
 #include "platform/tween/tween_engine.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <type_traits>
 
@@ -47,9 +48,10 @@ void TweenEngine::AdvancePool(TweenPool<Record>& pool, TweenKind kind, float gam
     constexpr std::size_t kPrefetchAhead = 16;
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kPrefetchAhead < count) {
-            const auto* ahead = static_cast<const char*>(pool[i + kPrefetchAhead].Target());
-            __builtin_prefetch(ahead, 1);
-            __builtin_prefetch(ahead + 64, 1);
+            if (const auto* ahead = static_cast<const char*>(pool[i + kPrefetchAhead].Target())) {
+                __builtin_prefetch(ahead, 1);
+                __builtin_prefetch(ahead + 64, 1);
+            }
         }
         Record& record = pool[i];
         TweenHead& head = record.head;
