@@ -102,5 +102,24 @@ void BM_InstantiatePrefabTrees(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiatePrefabTrees)->Unit(benchmark::kMillisecond);
 
+// Tearing down a scene of this many root objects: linear, not one list shift per root.
+void BM_UnloadScene(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>();
+        world->RegisterScene(1, "Island", [count = state.range(0)](World& w, Scene&) {
+            for (int i = 0; i < count; ++i)
+                w.CreateObject("hex").AddComponent<Idle>();
+        });
+        Scene& scene = world->LoadSceneNow(1);
+        state.ResumeTiming();
+        world->UnloadScene(scene);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UnloadScene)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace hexisle

@@ -129,5 +129,24 @@ TEST_F(Scenes, ObjectsMarkedToSurviveOutliveASingleLoad) {
     EXPECT_EQ(world.loadedScenes().back(), keeper.scene()) << "survivors are searched last";
 }
 
+TEST_F(Scenes, UnloadingDestroysLastRootFirstAndWhatTheTearDownAdds) {
+    Scene& game = world.LoadSceneNow(1);
+    GameObject& manager = world.FindObjectOfType<HexManager>()->gameObject();
+    manager.AddComponent<Recorder>(log, "manager").On("OnDestroy", [&] {
+        world.CreateObject("LateRoot");  // into the active scene: the one going away
+    });
+    world.SetActiveScene(game);
+    const std::size_t before = world.objectCount();
+    world.UnloadScene(game);
+
+    EXPECT_EQ(world.FindScene(1), nullptr);
+    EXPECT_EQ(world.objectCount(), before - 5) << "the late root went with the five others";
+    EXPECT_NE(world.Find("Camera"), nullptr) << "the start scene stays";
+    const auto at = [&](const std::string& line) {
+        return std::find(log.lines.begin(), log.lines.end(), line) - log.lines.begin();
+    };
+    EXPECT_LT(at("probe.OnDestroy"), at("manager.OnDestroy")) << "last root first";
+}
+
 }  // namespace
 }  // namespace hexisle

@@ -79,7 +79,8 @@ class Component : public Object {
     // False for none, ended and stopped routines.
     [[nodiscard]] bool IsRoutineRunning(RoutineHandle handle) const;
 
-    // Runs `action` after `seconds` of game time; kept while the object is inactive.
+    // Runs `action` after `seconds` of game time, at the earliest in the next frame and never
+    // while the time scale is 0; kept while the object is inactive, dropped with the component.
     InvokeHandle Invoke(std::function<void()> action, float seconds);
     InvokeHandle InvokeRepeating(std::function<void()> action, float seconds, float repeatSeconds);
     void CancelInvoke(InvokeHandle handle);

@@ -2,6 +2,7 @@
 #include "platform/scene/world.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace hexisle {
@@ -20,10 +21,8 @@ World::~World() {
     World* previous = gCurrentWorld;
     gCurrentWorld = this;
     DestroyAllObjects();
-    if (sampleScene_) {
-        for (GameObject* root : std::vector<GameObject*>(sampleScene_->roots_))
-            DestroyImmediate(*root);
-    }
+    if (sampleScene_)
+        DestroyRoots(*sampleScene_);
     routines_.StopEverything();
     objectGraveyard_.clear();
     componentGraveyard_.clear();
@@ -290,15 +289,23 @@ void World::DestroyImmediate(Component& component) {
     }
 }
 
+namespace {
+// From the back: tear-down and pools let go of their last entries first.
+template <class T>
+void EraseFromBack(std::vector<T*>& list, const T* item) {
+    auto it = std::find(list.rbegin(), list.rend(), item);
+    if (it != list.rend())
+        list.erase(std::next(it).base());
+}
+}  // namespace
+
 void World::DetachFromParentOrScene(GameObject& object) {
     Transform& t = object.transform();
     if (t.parent_) {
-        auto& siblings = t.parent_->children_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
+        EraseFromBack(t.parent_->children_, &t);
         t.parent_ = nullptr;
     } else if (object.scene_) {
-        auto& roots = object.scene_->roots_;
-        roots.erase(std::find(roots.begin(), roots.end(), &object));
+        EraseFromBack(object.scene_->roots_, &object);
         object.scene_ = nullptr;
     }
 }
@@ -319,9 +326,22 @@ void World::ProcessDeferredDestroys() {
 }
 
 void World::DestroyAllObjects() {
-    for (Scene* scene : loadedScenes())
-        for (GameObject* root : std::vector<GameObject*>(scene->roots_))
-            DestroyImmediate(*root);
+    const std::vector<Scene*> scenes = loadedScenes();
+    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it)
+        DestroyRoots(**it);
+}
+
+void World::DestroyRoots(Scene& scene) {
+    // Last root first: each then leaves the end of the list, so a large scene goes in linear
+    // time. Roots that moments add meanwhile go too; roots already dying further up the stack
+    // finish there.
+    for (;;) {
+        auto next = std::find_if(scene.roots_.rbegin(), scene.roots_.rend(),
+                                 [](const GameObject* root) { return !root->destroying_; });
+        if (next == scene.roots_.rend())
+            return;
+        DestroyImmediate(**next);
+    }
 }
 
 // --- activation and hierarchy

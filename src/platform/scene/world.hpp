@@ -37,7 +37,8 @@ namespace hexisle {
 // get Awake/OnEnable by execution order, then hierarchy order, once the whole tree exists.
 //
 // Changes to a tree that is being destroyed (new children, new components, re-parenting) are
-// refused with a std::logic_error naming the object.
+// refused with a std::logic_error naming the object. Tear-down (unloading a scene, quitting,
+// the world's end) destroys the last root first.
 class World {
   public:
     World();
@@ -178,6 +179,7 @@ class World {
     void ProcessSceneLoads();
     void BuildScene(Scene& scene, const RegisteredScene& registered);
     void DestroyAllObjects();
+    void DestroyRoots(Scene& scene);
     [[nodiscard]] Scene& SceneForNewRoots();
     static void SortByExecutionOrder(std::vector<Component*>& components);
 

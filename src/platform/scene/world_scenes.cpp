@@ -71,8 +71,10 @@ Scene& World::CreateScene(std::string name) {
 }
 
 void World::UnloadScene(Scene& scene) {
-    for (GameObject* root : std::vector<GameObject*>(scene.roots_))
-        DestroyImmediate(*root);
+    DestroyRoots(scene);
+    // Roots still dying further up the stack must not point at the scene once it is gone.
+    for (GameObject* root : scene.roots_)
+        root->scene_ = nullptr;
     if (activeScene_ == &scene)
         activeScene_ = nullptr;
     std::erase_if(scenes_, [&](const auto& owned) { return owned.get() == &scene; });
