@@ -56,7 +56,7 @@ void PhysicsWorld::Register(Collider& collider) {
     collider.proxy_ = id;
     ClassifyCarrier(id);
     ReadProxy(id);
-    grid_.Insert(id, proxy.cells);
+    grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0);
     proxy.dirty = true;
     dirty_.push_back(id);
     if (collider.isBody())
@@ -78,10 +78,9 @@ void PhysicsWorld::Unregister(Collider& collider) {
     }
     if (proxy.dirty)
         std::erase(dirty_, id);
-    std::vector<std::uint32_t> keepCapacity = std::move(proxy.pairs);
-    keepCapacity.clear();
+    std::vector<Contact> keepCapacity = std::move(proxy.contacts);
     proxy = Proxy{};
-    proxy.pairs = std::move(keepCapacity);
+    proxy.contacts = std::move(keepCapacity);
     collider.proxy_ = Collider::kNoProxy;
     freeProxies_.push_back(id);
     if (collider.isBody())
@@ -92,14 +91,11 @@ void PhysicsWorld::Refresh(Collider& collider) {
     if (!collider.isTracked())
         return;
     const std::uint32_t id = collider.proxy_;
+    grid_.Remove(id, proxies_[id].cells);
     ClassifyCarrier(id);
-    const UniformGrid::CellRange before = proxies_[id].cells;
     ReadProxy(id);
     Proxy& proxy = proxies_[id];
-    if (proxy.cells != before) {
-        grid_.Remove(id, before);
-        grid_.Insert(id, proxy.cells);
-    }
+    grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0);
     if (!proxy.dirty) {
         proxy.dirty = true;
         dirty_.push_back(id);
@@ -181,7 +177,7 @@ void PhysicsWorld::SetCellSize(float cellSize) {
         if (!proxy.inUse)
             continue;
         proxy.cells = grid_.RangeOf(proxy.bounds);
-        grid_.Insert(id, proxy.cells);
+        grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0);
     }
 }
 
@@ -217,7 +213,7 @@ void PhysicsWorld::SyncMoving() {
         const Proxy& proxy = proxies_[id];
         if (proxy.cells != before) {
             grid_.Remove(id, before);
-            grid_.Insert(id, proxy.cells);
+            grid_.Insert(id, proxy.cells, proxy.bounds, true);
         }
     }
 }
@@ -226,8 +222,9 @@ void PhysicsWorld::FindPairs() {
     if (++step_ == 0) {
         for (Proxy& proxy : proxies_)
             proxy.processedStep = 0;
-        for (Pair& pair : pairs_)
-            pair.confirmedStep = 0;
+        for (Proxy& proxy : proxies_)
+            for (Contact& contact : proxy.contacts)
+                contact.confirmedStep = 0;
         step_ = 1;
     }
     for (const std::uint32_t id : moving_)
@@ -254,67 +251,69 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
         return;
     proxies_[id].processedStep = step_;
     const Proxy& self = proxies_[id];
-    grid_.Query(self.cells, [&](std::uint32_t otherId) {
+    grid_.Query(self.cells, self.bounds, [&](std::uint32_t otherId) {
         const Proxy& other = proxies_[otherId];
         if (otherId == id || other.processedStep == step_ || !CanPair(self, other))
             return;
         if (!self.bounds.Overlaps(other.bounds) || !Overlap(self.shape, other.shape))
             return;
-        const std::uint32_t found = pairIndex_.Find(PairKey(id, otherId));
-        if (found != KeyMap::kMissing) {
-            pairs_[found].confirmedStep = step_;
+        if (Contact* contact = FindContact(id, otherId)) {
+            contact->confirmedStep = step_;
         } else {
             AddPair(id, otherId);
         }
     });
-    std::vector<std::uint32_t>& pairs = proxies_[id].pairs;
-    for (std::size_t i = 0; i < pairs.size();) {
-        const Pair& pair = pairs_[pairs[i]];
-        if (pair.confirmedStep == step_) {
+    // A partner processed earlier this step decided for the pair: it ended it or it stands.
+    std::vector<Contact>& contacts = proxies_[id].contacts;
+    for (std::size_t i = 0; i < contacts.size();) {
+        const Contact contact = contacts[i];
+        if (contact.confirmedStep == step_ || proxies_[contact.partner].processedStep == step_) {
             ++i;
             continue;
         }
-        reports_.push_back({false, pair.first, pair.second, proxies_[pair.first].collider,
-                            proxies_[pair.second].collider});
-        RemovePair(pairs[i]);  // erases pairs[i]
+        const auto [first, second] = std::minmax(id, contact.partner);
+        reports_.push_back(
+            {false, first, second, proxies_[first].collider, proxies_[second].collider});
+        RemoveContact(contact.partner, id);
+        contacts[i] = contacts.back();
+        contacts.pop_back();
+        --pairCount_;
     }
+}
+
+PhysicsWorld::Contact* PhysicsWorld::FindContact(std::uint32_t id, std::uint32_t partner) noexcept {
+    for (Contact& contact : proxies_[id].contacts)
+        if (contact.partner == partner)
+            return &contact;
+    return nullptr;
 }
 
 void PhysicsWorld::AddPair(std::uint32_t a, std::uint32_t b) {
-    std::uint32_t index;
-    if (!freePairs_.empty()) {
-        index = freePairs_.back();
-        freePairs_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(pairs_.size());
-        pairs_.emplace_back();
-    }
+    proxies_[a].contacts.push_back({b, step_});
+    proxies_[b].contacts.push_back({a, step_});
+    ++pairCount_;
     // Sides in registration order, so report order does not depend on which side moved.
-    if (b < a)
-        std::swap(a, b);
-    pairs_[index] = {a, b, step_};
-    pairIndex_.Insert(PairKey(a, b), index);
-    proxies_[a].pairs.push_back(index);
-    proxies_[b].pairs.push_back(index);
-    reports_.push_back({true, a, b, proxies_[a].collider, proxies_[b].collider});
+    const auto [first, second] = std::minmax(a, b);
+    reports_.push_back({true, first, second, proxies_[first].collider, proxies_[second].collider});
 }
 
-void PhysicsWorld::RemovePair(std::uint32_t pairIndex) {
-    const Pair pair = pairs_[pairIndex];
-    pairIndex_.Erase(PairKey(pair.first, pair.second));
-    for (const std::uint32_t side : {pair.first, pair.second}) {
-        std::vector<std::uint32_t>& list = proxies_[side].pairs;
-        const auto it = std::find(list.begin(), list.end(), pairIndex);
-        *it = list.back();
-        list.pop_back();
+void PhysicsWorld::RemoveContact(std::uint32_t id, std::uint32_t partner) noexcept {
+    std::vector<Contact>& contacts = proxies_[id].contacts;
+    for (std::size_t i = 0; i < contacts.size(); ++i) {
+        if (contacts[i].partner == partner) {
+            contacts[i] = contacts.back();
+            contacts.pop_back();
+            return;
+        }
     }
-    freePairs_.push_back(pairIndex);
 }
 
 void PhysicsWorld::DropPairs(std::uint32_t id) {
-    std::vector<std::uint32_t>& pairs = proxies_[id].pairs;
-    while (!pairs.empty())
-        RemovePair(pairs.back());
+    std::vector<Contact>& contacts = proxies_[id].contacts;
+    for (const Contact& contact : contacts)
+        RemoveContact(contact.partner, id);
+    pairCount_ -= contacts.size();
+    contacts.clear();
 }
 
 // --- delivery
@@ -337,7 +336,12 @@ void PhysicsWorld::DeliverReports() {
 bool PhysicsWorld::StillDeliverable(const Report& report) const {
     if (!report.first || !report.second)
         return false;
-    return !report.isEnter || pairIndex_.Contains(PairKey(report.firstProxy, report.secondProxy));
+    if (!report.isEnter)
+        return true;
+    const std::vector<Contact>& contacts = proxies_[report.firstProxy].contacts;
+    return std::any_of(contacts.begin(), contacts.end(), [&](const Contact& contact) {
+        return contact.partner == report.secondProxy;
+    });
 }
 
 void PhysicsWorld::Deliver(const Report& report, bool toFirst) {
@@ -378,7 +382,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
     SyncMoving();
     const Shape sphere = SphereShape{center, radius};
     const Aabb area = BoundsOf(sphere);
-    grid_.Query(grid_.RangeOf(area), [&](std::uint32_t id) {
+    grid_.Query(grid_.RangeOf(area), area, [&](std::uint32_t id) {
         const Proxy& proxy = proxies_[id];
         if (proxy.isTrigger && !includeTriggers)
             return;
@@ -396,7 +400,7 @@ void PhysicsWorld::CollectSolidsNear(const Aabb& area, const Collider& self,
     if (!self.isTracked())
         return;
     const Proxy& mover = proxies_[self.proxy_];
-    grid_.Query(grid_.RangeOf(area), [&](std::uint32_t id) {
+    grid_.Query(grid_.RangeOf(area), area, [&](std::uint32_t id) {
         const Proxy& proxy = proxies_[id];
         if (proxy.isTrigger || proxy.object == mover.object || !proxy.bounds.Overlaps(area))
             return;

@@ -8,7 +8,6 @@
 #include <glm/glm.hpp>
 
 #include "platform/physics/collision_layers.hpp"
-#include "platform/physics/key_map.hpp"
 #include "platform/physics/shapes.hpp"
 #include "platform/physics/uniform_grid.hpp"
 #include "platform/scene/object.hpp"
@@ -65,13 +64,19 @@ class PhysicsWorld final : public WorldSystem {
     void SetCellSize(float cellSize);
 
     [[nodiscard]] std::size_t trackedColliderCount() const noexcept;
-    [[nodiscard]] std::size_t pairCount() const noexcept { return pairIndex_.size(); }
+    [[nodiscard]] std::size_t pairCount() const noexcept { return pairCount_; }
 
   private:
     friend class Collider;
     friend class Rigidbody;
     friend class CharacterController;
 
+    // A pair lives as one contact on each side's list: no table to look up, and the lists are
+    // as short as the overlaps.
+    struct Contact {
+        std::uint32_t partner = 0;
+        std::uint32_t confirmedStep = 0;
+    };
     // What the broadphase looks at for every neighbour comes first, in one cache line.
     struct alignas(64) Proxy {
         Aabb bounds;
@@ -86,12 +91,7 @@ class PhysicsWorld final : public WorldSystem {
         Collider* collider = nullptr;
         Shape shape;
         UniformGrid::CellRange cells;
-        std::vector<std::uint32_t> pairs;
-    };
-    struct Pair {
-        std::uint32_t first = 0;
-        std::uint32_t second = 0;
-        std::uint32_t confirmedStep = 0;
+        std::vector<Contact> contacts;
     };
     struct Report {
         bool isEnter = false;
@@ -122,16 +122,13 @@ class PhysicsWorld final : public WorldSystem {
     void FindPairs();
     void ProcessProxy(std::uint32_t id);
     [[nodiscard]] bool CanPair(const Proxy& a, const Proxy& b) const noexcept;
+    [[nodiscard]] Contact* FindContact(std::uint32_t id, std::uint32_t partner) noexcept;
     void AddPair(std::uint32_t a, std::uint32_t b);
-    void RemovePair(std::uint32_t pairIndex);
+    void RemoveContact(std::uint32_t id, std::uint32_t partner) noexcept;
     void DropPairs(std::uint32_t id);
     void DeliverReports();
     void Deliver(const Report& report, bool toFirst);
     [[nodiscard]] bool StillDeliverable(const Report& report) const;
-    [[nodiscard]] static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) noexcept {
-        return a < b ? (static_cast<std::uint64_t>(a) << 32) | b
-                     : (static_cast<std::uint64_t>(b) << 32) | a;
-    }
 
     CollisionLayers layers_;
     UniformGrid grid_{kDefaultCellSize};
@@ -142,9 +139,7 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<std::uint32_t> freeProxies_;
     std::vector<std::uint32_t> moving_;
     std::vector<std::uint32_t> dirty_;
-    std::vector<Pair> pairs_;
-    std::vector<std::uint32_t> freePairs_;
-    KeyMap pairIndex_;
+    std::size_t pairCount_ = 0;
     std::vector<Report> reports_;
     std::vector<BodyEntry> bodies_;
     std::vector<std::pair<Component*, ObjectId>> receivers_;

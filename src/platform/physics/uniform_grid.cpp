@@ -11,6 +11,7 @@ namespace {
 
 // Keeps cell numbers far from integer overflow for colliders placed absurdly far away.
 constexpr float kCellLimit = 1e9f;
+constexpr float kEverywhere = std::numeric_limits<float>::infinity();
 
 int CellOf(float coordinate, float inverseCellSize) {
     return static_cast<int>(
@@ -38,52 +39,55 @@ UniformGrid::CellRange UniformGrid::RangeOf(const Aabb& bounds) const noexcept {
             CellOf(bounds.max.x, inverseCellSize_), CellOf(bounds.max.z, inverseCellSize_)};
 }
 
-void UniformGrid::Insert(std::uint32_t id, const CellRange& range) {
+void UniformGrid::Insert(std::uint32_t id, const CellRange& range, const Aabb& bounds,
+                         bool moving) {
     if (range.IsEmpty())
         return;
+    const Entry entry = moving ? Entry{id, -kEverywhere, -kEverywhere, kEverywhere, kEverywhere}
+                               : Entry{id, bounds.min.x, bounds.min.z, bounds.max.x, bounds.max.z};
     if (IsLarge(range)) {
-        large_.push_back(id);
+        large_.push_back(entry);
         return;
     }
     for (int x = range.minX; x <= range.maxX; ++x)
         for (int z = range.minZ; z <= range.maxZ; ++z)
-            CellAt(x, z).push_back(id);
+            CellAt(x, z).push_back(entry);
 }
 
 void UniformGrid::Remove(std::uint32_t id, const CellRange& range) {
     if (range.IsEmpty())
         return;
+    // Order within a cell decides report order, so erase rather than swap.
+    auto eraseFrom = [id](Cell& cell) {
+        const auto found = std::find_if(cell.begin(), cell.end(),
+                                        [id](const Entry& entry) { return entry.id == id; });
+        if (found != cell.end())
+            cell.erase(found);
+    };
     if (IsLarge(range)) {
-        std::erase(large_, id);
+        eraseFrom(large_);
         return;
     }
-    for (int x = range.minX; x <= range.maxX; ++x) {
-        for (int z = range.minZ; z <= range.maxZ; ++z) {
-            const std::uint32_t cell = cellIndex_.Find(KeyOf(x, z));
-            if (cell == KeyMap::kMissing)
-                continue;
-            // Order within a cell decides report order, so erase rather than swap.
-            std::vector<std::uint32_t>& ids = cells_[cell];
-            if (const auto found = std::find(ids.begin(), ids.end(), id); found != ids.end())
-                ids.erase(found);
-        }
-    }
+    for (int x = range.minX; x <= range.maxX; ++x)
+        for (int z = range.minZ; z <= range.maxZ; ++z)
+            if (Chunk* chunk = FindChunk(x >> kChunkShift, z >> kChunkShift))
+                eraseFrom(chunk->cells[SlotInChunk(x, z)]);
 }
 
-std::vector<std::uint32_t>& UniformGrid::CellAt(int x, int z) {
-    const std::uint64_t key = KeyOf(x, z);
-    std::uint32_t cell = cellIndex_.Find(key);
-    if (cell == KeyMap::kMissing) {
-        cell = static_cast<std::uint32_t>(cells_.size());
-        cells_.emplace_back();
-        cellIndex_.Insert(key, cell);
+UniformGrid::Cell& UniformGrid::CellAt(int x, int z) {
+    const std::uint64_t key = KeyOf(x >> kChunkShift, z >> kChunkShift);
+    std::uint32_t index = chunkIndex_.Find(key);
+    if (index == KeyMap::kMissing) {
+        index = static_cast<std::uint32_t>(chunks_.size());
+        chunks_.push_back(std::make_unique<Chunk>());
+        chunkIndex_.Insert(key, index);
     }
-    return cells_[cell];
+    return chunks_[index]->cells[SlotInChunk(x, z)];
 }
 
 void UniformGrid::Clear() {
-    cellIndex_.Clear();
-    cells_.clear();
+    chunkIndex_.Clear();
+    chunks_.clear();
     large_.clear();
 }
 
