@@ -109,6 +109,39 @@ TEST(PhysicsQueries, OverlapSphereFiltersByLayerAndTriggersAndSeesMovedBodies) {
     EXPECT_TRUE(physics.OverlapSphere({0, 0, 2}, 0.6f).empty());
 }
 
+TEST(PhysicsQueries, HugeCollidersHugeQueriesAndANewCellSizeStillMeetEverything) {
+    World world;
+    PhysicsWorld& physics = world.System<PhysicsWorld>();
+    GameObject& slab = world.CreateObject("slab");  // far more cells than one collider may take
+    auto& slabBox = slab.AddComponent<BoxCollider>();
+    slabBox.SetSize({2000, 1, 2000});
+    slabBox.SetTrigger(true);
+    auto& count = slab.AddComponent<ReportCount>();
+    GameObject& cart = world.CreateObject("cart");
+    cart.transform().SetPosition({700, 0, -650});
+    cart.AddComponent<Rigidbody>();
+    cart.AddComponent<SphereCollider>();
+    GameObject& post = world.CreateObject("post");
+    post.transform().SetPosition({-900, 0, 900});
+    post.AddComponent<SphereCollider>();
+    world.Step(0.02f);
+    EXPECT_EQ(count.enters, 2);
+    EXPECT_EQ(Names(physics.OverlapSphere({0, 0, 0}, 5000.f)),
+              (std::vector<std::string>{"cart", "post", "slab"}));
+
+    physics.SetCellSize(0.5f);
+    cart.transform().SetPosition({-700, 0, 650});
+    world.Step(0.02f);
+    EXPECT_EQ(count.enters, 2) << "pairs survive re-binning without new reports";
+    EXPECT_EQ(physics.pairCount(), 2u);
+    EXPECT_EQ(Names(physics.OverlapSphere({-700, 0, 650}, 1.f)),
+              (std::vector<std::string>{"cart", "slab"}));
+    slab.SetActive(false);
+    EXPECT_EQ(physics.pairCount(), 0u);
+    EXPECT_EQ(Names(physics.OverlapSphere({-700, 0, 650}, 1.f)),
+              (std::vector<std::string>{"cart"}));
+}
+
 TEST(PhysicsQueries, ColliderQueriesFollowCentreRotationAndScale) {
     World world;
     GameObject& parent = world.CreateObject("parent");
