@@ -1,0 +1,198 @@
+// Hex saves: the stored JSON form, entries made at first start and rewritten on state changes,
+// ids outside the registry, tolerant reading, and a restart that finds the island as it was.
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "world/fixture/fixture_island.hpp"
+
+namespace hexisle {
+namespace {
+
+using fixture::FixtureIsland;
+
+const std::string kKey = SaveManager::KeyOf<SaveHexes::HexesSaves>();
+
+// A settings file of its own per test, removed afterwards.
+class StoreFile {
+  public:
+    explicit StoreFile(std::string_view test)
+        : path_(std::filesystem::path(::testing::TempDir()) /
+                ("hexisle_" + std::string(test) + "_" + std::to_string(::getpid()) + ".db")) {
+        Remove();
+    }
+    ~StoreFile() { Remove(); }
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+  private:
+    void Remove() const {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(path_.string() + suffix);
+    }
+    std::filesystem::path path_;
+};
+
+TEST(HexSaves, TheStoredRecordHasItsMembersInOrderWithNeedSaveFalseAndNoCoordinates) {
+    FixtureIsland island;
+    island.StartUp();
+    island.Frames(1);
+    const Json stored = Json::parse(island.store().GetString(kKey));
+
+    std::vector<std::string> members;
+    for (const auto& [name, value] : stored.items())
+        members.push_back(name);
+    EXPECT_EQ(members, (std::vector<std::string>{"hexDatas", "NeedSave"}));
+    EXPECT_EQ(stored["NeedSave"], false);
+    ASSERT_EQ(stored["hexDatas"].size(), 6u);
+    const Json& farm = stored["hexDatas"][1];
+    std::vector<std::string> fields;
+    for (const auto& [name, value] : farm.items())
+        fields.push_back(name);
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{"id", "coord", "state", "costPurchase", "costUpgrade"}));
+    EXPECT_EQ(farm, Json::parse(R"({"id": 1, "coord": null, "state": 2, "costPurchase": 10,
+                                     "costUpgrade": 0})"));
+    EXPECT_NE(island.store().GetString(kKey).find("\n    \"hexDatas\": ["), std::string::npos)
+        << "indented";
+}
+
+TEST(HexSaves, FirstStartRecordsEveryHexAndRewritesOnlyTheStatesThatChange) {
+    FixtureIsland island;
+    island.StartUp();
+    island.Seconds(0.5f);
+    SaveHexes& saves = island.saveHexes();
+    const std::vector<std::pair<std::string, HexState>> expected = {
+        {"Home", HexState::Open},   {"Farm", HexState::ToBuy},  {"Mill", HexState::ToBuy},
+        {"Woods", HexState::Hided}, {"Shore", HexState::Hided}, {"Rock", HexState::Close}};
+    ASSERT_EQ(saves.save->hexDatas.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const SaveHexes::HexData& entry = saves.save->hexDatas[i];
+        EXPECT_EQ(entry.id, static_cast<int>(i));
+        EXPECT_EQ(entry.state, expected[i].second) << expected[i].first;
+        EXPECT_EQ(entry.costPurchase, island.hex(expected[i].first).costPurchase);
+        EXPECT_FALSE(entry.coord);
+    }
+
+    island.SetCoins(100);
+    island.PutWorkerOn("Farm");
+    island.Frames(1);
+    island.Seconds(3.02f);
+    EXPECT_EQ(saves.GetHexData(1)->state, HexState::Open);
+    island.machine("Farm").ChangeState(HexState::Construct);
+    EXPECT_EQ(saves.GetHexData(1)->state, HexState::Construct);
+    EXPECT_EQ(saves.GetHexData(1)->costPurchase, 10);
+    EXPECT_EQ(saves.GetHexData(5)->state, HexState::Close) << "the inert hex is never rewritten";
+}
+
+TEST(HexSaves, IdsOutsideTheRegistryAreLoggedAndChangeNothing) {
+    FixtureIsland island;
+    island.StartUp();
+    island.Frames(1);
+    SaveHexes& saves = island.saveHexes();
+    const std::vector<SaveHexes::HexData> before = saves.save->hexDatas;
+    LogCapture log;
+
+    saves.AddToSave(6);
+    saves.SaveHex(-1);
+    saves.SaveHex(99);
+
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+    EXPECT_TRUE(log.Contains(std::string(SaveHexes::kIdOutsideRegistry) + "99"));
+    EXPECT_EQ(saves.save->hexDatas.size(), before.size());
+    EXPECT_FALSE(saves.save->NeedSave);
+    EXPECT_FALSE(saves.HasHexSave(6));
+    EXPECT_FALSE(saves.GetHexData(99));
+}
+
+TEST(HexSaves, CoordinateLookupsMatchOnlyEntriesThatHaveCoordinates) {
+    FixtureIsland island;
+    island.StartUp();
+    SaveHexes& saves = island.saveHexes();
+    EXPECT_FALSE(saves.HasHexSave(HexCoord{}));
+    saves.save->hexDatas[2].coord = HexCoord{1, 2, 3};
+    EXPECT_TRUE(saves.HasHexSave(HexCoord{1, 2, 3}));
+    EXPECT_FALSE(saves.HasHexSave(HexCoord{1, 3, 2}));
+    EXPECT_EQ(saves.GetHexData(HexCoord{1, 2, 3})->id, 2);
+}
+
+TEST(HexSaves, AStoredRecordIsReadWhateverTheOrderOfItsMembers) {
+    StoreFile file("shuffled");
+    {
+        auto store = SettingsStore::Open(file.path());
+        store->SetString(kKey, R"({"NeedSave": true, "hexDatas": [
+            {"costUpgrade": 0, "state": 4, "costPurchase": 42, "coord": null, "id": 1},
+            {"id": 0, "state": 3, "costPurchase": 5}]})");
+        store->Save();
+    }
+    FixtureIsland island(fixture::DefaultIsland(), file.path());
+    island.StartUp();
+    EXPECT_EQ(island.state("Farm"), HexState::Construct);
+    EXPECT_EQ(island.hex("Farm").costPurchase, 42);
+    ASSERT_TRUE(island.hex("Farm").build) << "a saved Construct raises its building";
+    EXPECT_TRUE(island.machine("Farm")._buildTransform->gameObject().activeSelf());
+    EXPECT_EQ(island.machine("Farm")
+                  ._visualSale->transform()
+                  .GetChild(0)
+                  .gameObject()
+                  .GetComponent<Text>()
+                  ->text(),
+              "42")
+        << "the label shows the saved price";
+    EXPECT_EQ(island.state("Mill"), HexState::ToBuy) << "no entry: its scene state";
+}
+
+using Snapshot = std::map<std::string, std::tuple<HexState, int, int>>;
+
+Snapshot TakeSnapshot(const FixtureIsland& island) {
+    Snapshot snapshot;
+    for (const char* name : {"Home", "Farm", "Mill", "Woods", "Shore", "Rock"}) {
+        const Hex& hex = island.hex(name);
+        snapshot[name] = {hex.hexState, hex.costPurchase, hex.Level_upgrade()};
+    }
+    return snapshot;
+}
+
+TEST(HexSaves, ARestartFindsTheSameStatesPricesLevelsAndCoins) {
+    StoreFile file("restart");
+    Snapshot played;
+    int coins = 0;
+    {
+        FixtureIsland island(fixture::DefaultIsland(), file.path());
+        island.StartUp();
+        island.SetCoins(100);
+        island.PutWorkerOn("Farm");
+        island.Frames(1);
+        island.Seconds(3.02f);  // Farm bought: 90 coins
+        island.PutWorkerAway();
+        island.machine("Mill").ChangeState(HexState::Construct);  // its building paid for
+        island.hex("Mill").SetLevel_upgrade(2);
+        island.hex("Shore").costPurchase = 33;
+        island.machine("Shore").ChangeState(HexState::Hided);
+        island.Seconds(4.5f);  // Meadow is complete: Forest opens after its camera flight
+        played = TakeSnapshot(island);
+        coins = island.coins();
+        ASSERT_EQ(std::get<0>(played["Woods"]), HexState::ToBuy) << "Forest opened beside Farm";
+        ASSERT_EQ(std::get<0>(played["Shore"]), HexState::ToBuy);
+    }
+    FixtureIsland restarted(fixture::DefaultIsland(), file.path());
+    restarted.StartUp();
+    restarted.Seconds(0.5f);
+    EXPECT_EQ(TakeSnapshot(restarted), played);
+    EXPECT_EQ(restarted.coins(), coins);
+    EXPECT_EQ(coins, 90);
+    EXPECT_TRUE(restarted.region("Forest").opened);
+    ASSERT_TRUE(restarted.hex("Mill").build);
+    EXPECT_TRUE(restarted.hex("Mill").build->visual->gameObject().activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace hexisle
