@@ -4,6 +4,7 @@
 #include "platform/scene/world.hpp"
 #include "platform/settings/settings_system.hpp"
 #include "worker/character.hpp"
+#include "worker/phys_move_ability.hpp"
 
 namespace hexisle {
 
@@ -36,6 +37,9 @@ void PlayerConfig::SetResInventoryLevel(std::int32_t level) const {
 
 void PlayerConfig::SpeedLevelUp() const {
     SetSpeedLevel(SpeedLevel() + 1);
+    if (Character* worker = Player.get())
+        if (PhysMoveAbility* movement = worker->GetAbility<PhysMoveAbility>())
+            movement->SetSpeed();
     PlayLevelUp();
 }
 
