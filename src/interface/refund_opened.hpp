@@ -6,8 +6,8 @@
 namespace hexisle {
 
 struct refundOpened {
-    hexisle::HexType HexType = HexType::none;
-    hexisle::BuildType BuildType = BuildType::none;
+    hexisle::HexType HexType = hexisle::HexType::none;
+    hexisle::BuildType BuildType = hexisle::BuildType::none;
 
     friend bool operator==(const refundOpened&, const refundOpened&) = default;
 };
