@@ -90,6 +90,7 @@ TEST(RegionOpening, TheLastHexOfARegionFliesTheCameraToItsSuccessorAndOpensIt) {
     island.StartUp();
     States& forest = island.region("Forest");
     ASSERT_FALSE(forest.opened);
+    ASSERT_TRUE(forest._text_nameState->gameObject().activeSelf());
     ASSERT_EQ(island.state("Woods"), HexState::Hided);
 
     CompleteMeadow(island);
@@ -127,6 +128,7 @@ TEST(RegionOpening, TheLastHexOfARegionFliesTheCameraToItsSuccessorAndOpensIt) {
     EXPECT_NEAR(glm::distance(island.hex("Woods").transform().position(), woodsRest), 0.f, 1e-4f);
     EXPECT_TRUE(island.store().HasKey("Forest_Opened"));
     EXPECT_EQ(island.store().GetInt("Forest_Opened"), 1);
+    EXPECT_FALSE(forest._text_nameState->gameObject().activeSelf()) << "the name label goes";
     EXPECT_FALSE(rig.prompt->gameObject().activeSelf()) << "only MEN asks for a rating";
 }
 
