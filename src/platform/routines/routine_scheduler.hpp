@@ -45,7 +45,10 @@ class RoutineScheduler {
     // The condition lives in the awaiter, inside the suspended frame, for as long as the wait.
     void SuspendUntil(Routine::Handle leaf, const std::function<bool()>* condition);
     // Called by the final awaiter of a routine that no other routine awaits.
-    void NoteTopFinished() noexcept { active_->topFinished = true; }
+    void NoteTopFinished() noexcept {
+        if (active_)
+            active_->topFinished = true;
+    }
 
   private:
     // What a resume does not need: kept apart from the generations, which every resume reads.
