@@ -9,6 +9,7 @@
 #include "platform/scene/world.hpp"
 #include "platform/settings/settings_system.hpp"
 #include "worker/character.hpp"
+#include "worker/phys_move_ability.hpp"
 
 namespace hexisle {
 namespace {
@@ -17,6 +18,7 @@ struct WorkerLevels : ::testing::Test {
     World world;
     Ref<PlayerConfig> config;
     Ref<ParticleSystem> effect;
+    Ref<PhysMoveAbility> movement;
 
     WorkerLevels() {
         world.MakeCurrent();
@@ -24,6 +26,7 @@ struct WorkerLevels : ::testing::Test {
         GameObject& worker = world.CreateObject("Worker");
         worker.SetTag(std::string(Character::kPlayerTag));
         Character& character = worker.AddComponent<Character>();
+        movement = worker.AddComponent<PhysMoveAbility>();
         effect = world.CreateObject("LevelUp", &worker.transform()).AddComponent<ParticleSystem>();
         ParticleSystemSettings oneBurst = effect->settings();
         oneBurst.playOnAwake = false;
@@ -60,6 +63,16 @@ TEST_F(WorkerLevels, EachCountLivesUnderItsKeyAndIsReadAfreshEveryTime) {
     EXPECT_EQ(config->SpeedLevel(), 0) << "nothing is cached";
     EXPECT_EQ(config->OpenHexes(), 9);
     EXPECT_EQ(config->MaxCountResInventory.at(config->ResInventoryLevel()), 20);
+}
+
+TEST_F(WorkerLevels, ASpeedLevelUpChangesTheWalkingSpeedAtOnce) {
+    world.Step(0.02f);
+    config->SpeedLevelUp();
+    EXPECT_FLOAT_EQ(movement->Speed, 7.f);
+    config->SpeedLevelUp();
+    EXPECT_FLOAT_EQ(movement->Speed, 8.f);
+    config->ResInventoryLevelUp();
+    EXPECT_FLOAT_EQ(movement->Speed, 8.f) << "capacity leaves the speed alone";
 }
 
 TEST_F(WorkerLevels, EachLevelUpRestartsTheEffectFromItsStart) {
