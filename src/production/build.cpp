@@ -1,10 +1,14 @@
 // Build: the start of production when the hex's building is paid.
 #include "production/build.hpp"
 
+#include "production/auto_mining.hpp"
+
 namespace hexisle {
 
 void Build::PlayBuild() {
-    // The generator ability hooks in here when it exists; other buildings have nothing to start.
+    // Other buildings have nothing to start.
+    if (AutoMining* mining = GetAbility<AutoMining>())
+        mining->StartMiningResource();
 }
 
 }  // namespace hexisle

@@ -1,0 +1,138 @@
+// ResMoveToAbility: starting a hop, stepping it each frame and settling its landing.
+#include "production/res_move_to_ability.hpp"
+
+#include <algorithm>
+
+#include "interface/sound_manager.hpp"
+#include "platform/core/log.hpp"
+#include "platform/physics/sphere_collider.hpp"
+#include "platform/scene/transform.hpp"
+#include "platform/scene/world.hpp"
+#include "production/build_inventory.hpp"
+#include "production/flight_arc.hpp"
+#include "production/i_res_inventory.hpp"
+#include "production/resource.hpp"
+#include "production/resources_manager.hpp"
+#include "world/hex.hpp"
+#include "world/save_hexes.hpp"
+
+namespace hexisle {
+namespace {
+
+constexpr glm::vec3 kUp(0.f, 1.f, 0.f);
+
+// Normalized linear interpolation along the shorter arc.
+glm::quat Nlerp(glm::quat from, glm::quat to, float t) noexcept {
+    if (glm::dot(from, to) < 0.f)
+        to = -to;
+    return glm::normalize(from * (1.f - t) + to * t);
+}
+
+}  // namespace
+
+void ResMoveToAbility::MoveTo(glm::vec3 position, Transform* targetTransform,
+                              IResInventory* resInventory, BuildInventory* buildInventory,
+                              bool isUpgrade, bool isBuild, bool isAnimation, bool isNeedDestroy,
+                              std::int32_t resMult) {
+    if (!_startPosition)
+        _startPosition = transform().position();
+    _startRotation = transform().rotation();
+    if (targetTransform) {
+        if (SphereCollider* collider = _collider.get())
+            collider->SetEnabled(!isAnimation);
+        _targetTransform = targetTransform;
+    } else {
+        // A pooled piece would otherwise keep following the target of an earlier hop.
+        _targetTransform = nullptr;
+        _targetPosition = position;
+    }
+    _progressSpeed = 0.f;
+    _moveProgress = 0.f;
+    _jumpProgress = 0.f;
+    _index = 0;
+    _isUpgrade = isUpgrade;
+    _isBuild = isBuild;
+    _isNeedDestroy = isNeedDestroy;
+    _resInventory = resInventory;
+    _buildInventory = buildInventory;
+    _resM = resMult;
+    _idX = 0;
+    _idY = 0;
+
+    if (!resInventory && buildInventory) {
+        const std::int32_t stackHeight = buildInventory->CountY();
+        _index = std::max(buildInventory->IndexOfPiece(*unit()), 0);
+        _idY = _index % stackHeight;
+        _idX = _index / stackHeight;
+        if (static_cast<std::int32_t>(buildInventory->Resources().size()) > stackHeight) {
+            buildInventory->TakeOffDisplay(*unit());
+            _isNeedDestroy = true;
+            _idX = 0;
+            _idY = 0;
+        }
+    }
+    RequestUpdate(nullptr);
+}
+
+void ResMoveToAbility::RequestUpdate(Transform* parent) {
+    transform().SetParent(parent, true);
+    _needToUpdate = true;
+}
+
+float ResMoveToAbility::StackStep() const {
+    const SphereCollider* collider = _collider.get();
+    return collider ? collider->radius() : 0.f;
+}
+
+void ResMoveToAbility::Update() {
+    if (!_needToUpdate)
+        return;
+    Transform& self = transform();
+    glm::quat targetRotation = self.rotation();
+    if (const Transform* target = _targetTransform.get()) {
+        const float step = StackStep();
+        _targetPosition = target->position() + kUp * (step * static_cast<float>(_idY)) -
+                          target->forward() * (step * static_cast<float>(_idX));
+        targetRotation = target->rotation();
+    }
+    const glm::vec3 start = _startPosition.value_or(self.position());
+    const FlightArc::Step step =
+        FlightArc::Advance(start, _targetPosition, _distancePerSecond, world().clock().deltaTime(),
+                           _progressSpeed, _moveProgress);
+    _jumpProgress = step.jumpProgress;
+    _jumpShift = step.jumpShift;
+    self.SetPosition(step.position);
+    self.SetRotation(Nlerp(_startRotation, targetRotation, _moveProgress));
+    if (step.landed)
+        Land();
+}
+
+void ResMoveToAbility::Land() {
+    _startPosition.reset();
+    _needToUpdate = false;
+    Resource& piece = *unit();
+    const Transform* target = _targetTransform.get();
+
+    if (IResInventory* backpack = _resInventory.get(); target && backpack) {
+        if (ResourcesManager* coins = ResourcesManager::Instance()) {
+            coins->SetSoftResource(coins->SoftResource() + piece.count * _resM);
+            coins->UpdateUISoft();
+        }
+        backpack->RemoveLanded(piece);
+        if (SoundManager* sounds = SoundManager::Instance())
+            sounds->PlaySound(_audio_put, kPutVolume);
+        Log::Info(kDestroyCoinLog, this);
+    }
+
+    if (target && !_buildInventory && !_isUpgrade && _isBuild) {
+        if (const Hex* hex = target->gameObject().GetComponent<Hex>()) {
+            if (SaveHexes* saves = SaveHexes::Instance())
+                saves->SaveHex(hex->hexId);
+        }
+    }
+
+    if (_isNeedDestroy)
+        piece.Remove();
+}
+
+}  // namespace hexisle
