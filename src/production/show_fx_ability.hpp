@@ -1,0 +1,22 @@
+// ShowFxAbility: the effect on a built building while a production boost runs.
+#pragma once
+
+#include "platform/scene/ref.hpp"
+#include "production/build.hpp"
+#include "units/ability.hpp"
+
+namespace hexisle {
+
+class GameObject;
+
+// Only a building whose hex is Construct shows it; a boost that began on a site stays unseen.
+class ShowFxAbility : public Ability<Build> {
+  public:
+    // Designer-set.
+    Ref<GameObject> Fx;
+
+    // The boost offer's on/off report.
+    void ShowFx(bool isActive);
+};
+
+}  // namespace hexisle
