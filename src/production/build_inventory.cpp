@@ -1,6 +1,8 @@
 // BuildInventory: counts and their store keys, the displayed stack, and the two collect routines.
 #include "production/build_inventory.hpp"
 
+#include "production/build_player_trigger.hpp"
+
 #include <algorithm>
 
 #include "frame/pool_manager.hpp"
@@ -16,6 +18,7 @@
 #include "platform/settings/settings_system.hpp"
 #include "platform/ui/text.hpp"
 #include "production/auto_mining.hpp"
+#include "production/build_player_trigger.hpp"
 #include "production/i_res_inventory.hpp"
 #include "production/res_move_to_ability.hpp"
 #include "production/resource.hpp"
@@ -43,7 +46,7 @@ void BuildInventory::Initialize() {
 
 void BuildInventory::Start() {
     SetLabel(0);
-    const Build* build = unit();
+    Build* build = unit();
     const Hex* hex = build ? build->hex.get() : nullptr;
     if (hex) {
         const SettingsStore& store = world().System<SettingsSystem>().store();
@@ -62,6 +65,12 @@ void BuildInventory::Start() {
     }
     if (canvas)
         canvas->SetActive(true);
+    // The worker walking into the building is what pays the stock out.
+    if (auto* trigger = build->GetAbility<BuildPlayerTrigger>()) {
+        _entered =
+            trigger->ColliderEnter.Connect([this](Collider& other) { ColliderEnter(other); });
+        _left = trigger->ColliderExit.Connect([this](Collider& other) { ColliderExit(other); });
+    }
     const ResourcesManager* manager = ResourcesManager::Instance();
     const Resource* shown = manager ? manager->GetResource(GetResourceTypeAuto()) : nullptr;
     if (SpriteRenderer* icon = image_iconRes.get(); icon && shown)

@@ -13,6 +13,7 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/routines/routine.hpp"
 #include "platform/scene/ref.hpp"
+#include "platform/services/signal.hpp"
 #include "production/build.hpp"
 #include "production/resource_type.hpp"
 #include "units/ability.hpp"
@@ -132,6 +133,8 @@ class BuildInventory : public Ability<Build> {
     // One entry per type, so converters and shops can hold the refined kinds too.
     std::array<std::int32_t, kResourceTypeCount> _count_resources{};
     RoutineHandle routine_resCollect;
+    ScopedConnection _entered;
+    ScopedConnection _left;
     Ref<PoolManager> _poolManager;
     std::bitset<kResourceTypeCount> _reportedMissingTemplates;
 };

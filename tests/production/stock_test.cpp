@@ -11,6 +11,7 @@
 
 #include "fixture/production_fixture.hpp"
 #include "platform/core/log.hpp"
+#include "production/build_player_trigger.hpp"
 
 namespace hexisle {
 namespace {
@@ -40,8 +41,13 @@ struct Stock : ::testing::Test {
         for (int i = 0; i < units; ++i)
             stock.AddResource(type);
     }
-    void Enter(BuildInventory& stock) { stock.ColliderEnter(*scene.workerCollider); }
-    void Leave(BuildInventory& stock) { stock.ColliderExit(*scene.workerCollider); }
+    // Through the building's trigger relay, as the physics reports the worker.
+    void Enter(BuildInventory& stock) {
+        stock.unit()->GetAbility<BuildPlayerTrigger>()->ColliderEnter.Raise(*scene.workerCollider);
+    }
+    void Leave(BuildInventory& stock) {
+        stock.unit()->GetAbility<BuildPlayerTrigger>()->ColliderExit.Raise(*scene.workerCollider);
+    }
 };
 
 TEST(StockKey, NamesTheHexAndTheTypeNumber) {
