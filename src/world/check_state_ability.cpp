@@ -12,6 +12,7 @@
 #include "world/build_manager.hpp"
 #include "world/hex_cost_text.hpp"
 #include "world/hex_manager.hpp"
+#include "world/instantiate_under.hpp"
 #include "world/save_hexes.hpp"
 #include "world/states.hpp"
 
@@ -242,7 +243,7 @@ void CheckStateAbility::CreateBuildEmpty() {
     if (!registry)
         return;
     if (const Prefab site = registry->GetBuildEmptyTemplate(hex); !site.IsEmpty())
-        _buildEmpty = world().Instantiate(site, &_visualBuildEmpty->transform());
+        _buildEmpty = InstantiateUnder(world(), site, _visualBuildEmpty->transform());
 }
 
 void CheckStateAbility::CreateBuild() {
@@ -253,9 +254,9 @@ void CheckStateAbility::CreateBuild() {
     if (!builds)
         return;
     const Prefab buildTemplate = builds->GetBuildTemplate(hex);
-    if (buildTemplate.IsEmpty())
+    if (buildTemplate.IsEmpty() || !_buildTransform)
         return;
-    GameObject& raised = world().Instantiate(buildTemplate, _buildTransform.get());
+    GameObject& raised = InstantiateUnder(world(), buildTemplate, *_buildTransform);
     if (Build* building = raised.GetComponent<Build>()) {
         hex.build = building;
         building->hex = hex;

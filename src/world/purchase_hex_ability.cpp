@@ -9,6 +9,7 @@
 #include "platform/services/haptics.hpp"
 #include "production/build.hpp"
 #include "production/resources_manager.hpp"
+#include "worker/camera_cont.hpp"
 #include "worker/player_config.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex_player_trigger_enter.hpp"
@@ -88,6 +89,8 @@ void PurchaseHexAbility::Pay() {
         machine->ChangeState(HexState::Open);
     if (PlayerConfig* player = PlayerConfig::Instance())
         player->SetOpenHexes(player->OpenHexes() + 1);
+    if (CameraCont* camera = CameraCont::Instance())
+        camera->ChangeDistance();
     if (SoundManager* sounds = SoundManager::Instance())
         sounds->PlaySound(_audio_down, kPurchaseVolume);
     if (IsBought(hex.hexState) && hex.buildType != BuildType::none)

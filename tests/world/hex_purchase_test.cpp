@@ -135,13 +135,18 @@ TEST_F(HexPurchase, OtherCollidersDoNotStartAPurchase) {
 TEST_F(HexPurchase, ACompletedPurchaseSetsOffItsEffects) {
     island.SetCoins(100);
     island.haptics().Clear();
+    PlayerConfig::Instance()->SetOpenHexes(CameraCont::kFirstLevelHexes - 1);
+    CameraCont& camera = island.followCamera();
+    const float nearDistance = camera.distance();
     LogCapture log;
     Stand(3.02f);
     ASSERT_EQ(island.state("Farm"), HexState::Open);
     ASSERT_FALSE(island.haptics().requests().empty());
     EXPECT_EQ(island.haptics().requests().front().pulse.kind, HapticKind::MediumImpact);
     EXPECT_FLOAT_EQ(island.haptics().requests().front().pulse.seconds, 0.2f);
-    EXPECT_EQ(PlayerConfig::Instance()->OpenHexes(), 1);
+    EXPECT_EQ(PlayerConfig::Instance()->OpenHexes(), CameraCont::kFirstLevelHexes);
+    EXPECT_FLOAT_EQ(camera.distance(), nearDistance + camera._distancePerLevel)
+        << "the follow camera moved back a level";
     EXPECT_TRUE(island.effectsSource().isPlaying()) << "the purchase sound";
     ASSERT_TRUE(island.hex("Farm").build);
     EXPECT_FALSE(log.Contains("audio source is disabled"))
