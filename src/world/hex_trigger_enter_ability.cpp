@@ -17,7 +17,9 @@ void HexTriggerEnterAbility::OnTriggerEnter(Collider& other) {
     Hex* self = unit();
     if (!neighbour || !self)
         return;
-    CheckStateAbility* machine = self->GetAbility<CheckStateAbility>();
+    if (!_machine)
+        _machine = self->GetAbility<CheckStateAbility>();
+    CheckStateAbility* machine = _machine.get();
     if (!machine)
         return;
     machine->AddReportedHex(*neighbour);

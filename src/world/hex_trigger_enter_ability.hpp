@@ -4,10 +4,13 @@
 
 #include <string_view>
 
+#include "platform/scene/ref.hpp"
 #include "units/ability.hpp"
 #include "world/hex.hpp"
 
 namespace hexisle {
+
+class CheckStateAbility;
 
 // Rules, for hex H (this one) and the hex N whose marked collider entered:
 // - N is remembered among H's reported hexes (repeats and H itself included);
@@ -20,6 +23,9 @@ class HexTriggerEnterAbility : public Ability<Hex> {
         "HexManager Initialized and ChangeState Open";
 
     void OnTriggerEnter(Collider& other) override;
+
+  private:
+    Ref<CheckStateAbility> _machine;  // of this hex; a re-arm brings six contacts at once
 };
 
 }  // namespace hexisle
