@@ -12,7 +12,7 @@
 namespace hexisle {
 namespace {
 
-using production_test::BuildingSpec;
+using production_test::BuildingPlan;
 using production_test::ProductionFixture;
 
 constexpr float kFrameSeconds = 1.f / 60.f;

@@ -12,25 +12,25 @@ namespace hexisle {
 namespace {
 
 using fixture::FixtureIsland;
-using fixture::HexSpec;
-using fixture::IslandSpec;
-using fixture::RegionSpec;
+using fixture::HexPlan;
+using fixture::IslandPlan;
+using fixture::RegionPlan;
 
 constexpr int kRegionRows = 10;  // rows of hexes per region
 
 // A side x side parallelogram of hexes, a region per ten rows, the first region open with one
 // bought hex in its middle; every hex takes a building of a kind the fixture has templates for.
-IslandSpec GeneratedIsland(int side) {
-    IslandSpec island;
+IslandPlan GeneratedIsland(int side) {
+    IslandPlan island;
     for (int r = 0; r < side; ++r) {
         if (r % kRegionRows == 0) {
-            RegionSpec region{.name = "Region" + std::to_string(r / kRegionRows), .opened = r == 0};
+            RegionPlan region{.name = "Region" + std::to_string(r / kRegionRows), .opened = r == 0};
             if (!island.regions.empty())
                 island.regions.back().successors.push_back(region.name);
             island.regions.push_back(std::move(region));
         }
         for (int q = 0; q < side; ++q) {
-            HexSpec hex{.name = std::to_string(q) + "," + std::to_string(r), .q = q, .r = r};
+            HexPlan hex{.name = std::to_string(q) + "," + std::to_string(r), .q = q, .r = r};
             hex.state = r < kRegionRows ? HexState::Close : HexState::Hided;
             hex.hexType = (q + r) % 2 == 0 ? HexType::State_Farm : HexType::State_Wood;
             hex.buildType = (q % 3 == 0) ? BuildType::none : BuildType::Generator;
@@ -62,12 +62,12 @@ std::string FullSave(int hexes) {
 
 void StartUp(benchmark::State& state, bool fromSave) {
     const int side = static_cast<int>(state.range(0));
-    const IslandSpec spec = GeneratedIsland(side);
+    const IslandPlan plan = GeneratedIsland(side);
     const std::string save = fromSave ? FullSave(side * side) : std::string();
     Log::SetTerminalEnabled(false);
     for (auto _ : state) {
         state.PauseTiming();
-        auto island = std::make_unique<FixtureIsland>(spec);
+        auto island = std::make_unique<FixtureIsland>(plan);
         if (fromSave)
             island->store().SetString(SaveManager::KeyOf<SaveHexes::HexesSaves>(), save);
         state.ResumeTiming();

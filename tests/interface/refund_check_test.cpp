@@ -14,27 +14,27 @@ namespace hexisle {
 namespace {
 
 using fixture::FixtureIsland;
-using fixture::IslandSpec;
+using fixture::IslandPlan;
 
 // Default island plus a second wood converter beside Home and a farm shop beside Home.
-IslandSpec RefundIsland() {
-    IslandSpec spec = fixture::DefaultIsland();
-    spec.startCoins = 500;
-    spec.regions[0].hexes.push_back({.name = "Mill2",
+IslandPlan RefundIsland() {
+    IslandPlan plan = fixture::DefaultIsland();
+    plan.startCoins = 500;
+    plan.regions[0].hexes.push_back({.name = "Mill2",
                                      .q = 0,
                                      .r = -1,
                                      .state = HexState::Close,
                                      .hexType = HexType::State_Wood,
                                      .buildType = BuildType::Converter,
                                      .costBuildPurchase = 70});
-    spec.regions[0].hexes.push_back({.name = "Market",
+    plan.regions[0].hexes.push_back({.name = "Market",
                                      .q = 1,
                                      .r = -1,
                                      .state = HexState::Close,
                                      .hexType = HexType::State_Farm,
                                      .buildType = BuildType::Shop,
                                      .costBuildPurchase = 25});
-    return spec;
+    return plan;
 }
 
 struct RefundCheck : ::testing::Test {

@@ -14,7 +14,7 @@
 namespace hexisle {
 namespace {
 
-using production_test::BuildingSpec;
+using production_test::BuildingPlan;
 using production_test::kFrame;
 using production_test::kWheatCoins;
 using production_test::ProductionFixture;
@@ -23,8 +23,8 @@ struct Generator : ::testing::Test {
     ProductionFixture scene;
     Generator() { scene.Frames(1); }
 
-    AutoMining& AddGenerator(BuildingSpec spec = {}) {
-        Build& build = scene.AddBuilding(spec);
+    AutoMining& AddGenerator(BuildingPlan plan = {}) {
+        Build& build = scene.AddBuilding(plan);
         return *build.GetAbility<AutoMining>();
     }
     [[nodiscard]] static int Produced(const AutoMining& mining) {

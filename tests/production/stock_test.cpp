@@ -16,12 +16,12 @@
 namespace hexisle {
 namespace {
 
-using production_test::BuildingSpec;
+using production_test::BuildingPlan;
 using production_test::kFishCoins;
 using production_test::kWheatCoins;
 using production_test::ProductionFixture;
 
-BuildingSpec Converter(std::int32_t hexId = 7) {
+BuildingPlan Converter(std::int32_t hexId = 7) {
     return {.name = "Works",
             .buildType = BuildType::Converter,
             .hexId = hexId,
@@ -32,8 +32,8 @@ struct Stock : ::testing::Test {
     ProductionFixture scene;
     Stock() { scene.Frames(1); }
 
-    BuildInventory& AddStock(const BuildingSpec& spec) {
-        Build& build = scene.AddBuilding(spec);
+    BuildInventory& AddStock(const BuildingPlan& plan) {
+        Build& build = scene.AddBuilding(plan);
         scene.Frames(1);
         return *build.GetAbility<BuildInventory>();
     }

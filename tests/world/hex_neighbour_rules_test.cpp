@@ -21,9 +21,9 @@ TEST(HexNeighbourRules, ACloseHexNextToAnOpenOneIsForSaleFromTheFirstPhysicsStep
 }
 
 TEST(HexNeighbourRules, ConstructNeighboursOpenCloseHexesOnlyThroughTheirOwnContacts) {
-    fixture::IslandSpec spec = fixture::DefaultIsland();
-    spec.regions[0].hexes[0].state = HexState::Construct;  // Home
-    FixtureIsland island(spec);
+    fixture::IslandPlan plan = fixture::DefaultIsland();
+    plan.regions[0].hexes[0].state = HexState::Construct;  // Home
+    FixtureIsland island(plan);
     LogCapture log;
     island.StartUp();
     island.Frames(1);

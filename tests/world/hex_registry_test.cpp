@@ -104,9 +104,9 @@ TEST(HexRegistry, IdsFollowTheHierarchyAndInactiveHexesGetNone) {
 }
 
 TEST(HexRegistry, WithoutOpenHexesStartUpEndsWithItsLinesAndTheRefundCheckOnly) {
-    fixture::IslandSpec spec = fixture::DefaultIsland();
-    spec.regions[0].hexes[0].state = HexState::ToBuy;  // Home
-    FixtureIsland island(spec);
+    fixture::IslandPlan plan = fixture::DefaultIsland();
+    plan.regions[0].hexes[0].state = HexState::ToBuy;  // Home
+    FixtureIsland island(plan);
     island.StartUp();
     EXPECT_TRUE(island.hexManager().isInitialized);
     EXPECT_TRUE(island.popUps().isActive);

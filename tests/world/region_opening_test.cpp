@@ -21,7 +21,7 @@ namespace hexisle {
 namespace {
 
 using fixture::FixtureIsland;
-using fixture::IslandSpec;
+using fixture::IslandPlan;
 using fixture::kFrameSeconds;
 
 constexpr float kTolerance = 1.5f * kFrameSeconds;
@@ -158,13 +158,13 @@ TEST(RegionOpening, HopsStartAfterTheirOwnDelaysOfUpToHalfASecond) {
 }
 
 TEST(RegionOpening, OnlySuccessorsStillClosedAreFlownTo) {
-    IslandSpec spec = fixture::DefaultIsland();
-    spec.regions.push_back(
+    IslandPlan plan = fixture::DefaultIsland();
+    plan.regions.push_back(
         {.name = "Coast",
          .opened = true,
          .hexes = {{.name = "Beach", .q = 4, .r = 0, .state = HexState::Hided}}});
-    spec.regions[0].successors.push_back("Coast");
-    FixtureIsland island(spec);
+    plan.regions[0].successors.push_back("Coast");
+    FixtureIsland island(plan);
     RegionRig rig(island);
     island.StartUp();
 
@@ -204,10 +204,10 @@ TEST(RegionOpening, ASecondCheckDuringTheFlightOpensTheSuccessorTwice) {
 }
 
 TEST(RegionOpening, TheRegionNamedMenAlsoShowsTheRatingPrompt) {
-    IslandSpec spec = fixture::DefaultIsland();
-    spec.regions[1].name = "MEN";
-    spec.regions[0].successors = {"MEN"};
-    FixtureIsland island(spec);
+    IslandPlan plan = fixture::DefaultIsland();
+    plan.regions[1].name = "MEN";
+    plan.regions[0].successors = {"MEN"};
+    FixtureIsland island(plan);
     RegionRig rig(island, "MEN");
     island.StartUp();
     ASSERT_FALSE(rig.prompt->gameObject().activeSelf());
