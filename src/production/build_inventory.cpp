@@ -115,10 +115,7 @@ void BuildInventory::TakeOffDisplay(const Resource& piece) {
 }
 
 std::vector<Ref<Resource>> BuildInventory::GetResourcesType(ResourceType type, bool isRemove) {
-    std::vector<Ref<Resource>> found;
-    for (const Ref<Resource>& piece : _resources)
-        if (piece && piece->resourceType == type)
-            found.push_back(piece);
+    std::vector<Ref<Resource>> found = PiecesOfType(_resources, type);
     if (isRemove) {
         for (const Ref<Resource>& piece : found)
             RemoveItem(*piece);
@@ -129,13 +126,7 @@ std::vector<Ref<Resource>> BuildInventory::GetResourcesType(ResourceType type, b
 
 std::vector<Ref<Resource>> BuildInventory::GetResourcesType(ResourceType type, std::int32_t count,
                                                             bool isRemove) {
-    std::vector<Ref<Resource>> found;
-    for (const Ref<Resource>& piece : _resources) {
-        if (static_cast<std::int32_t>(found.size()) >= count)
-            break;
-        if (piece && piece->resourceType == type)
-            found.push_back(piece);
-    }
+    std::vector<Ref<Resource>> found = PiecesOfType(_resources, type, count);
     if (isRemove)
         for (const Ref<Resource>& piece : found)
             RemoveItem(*piece);

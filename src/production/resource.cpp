@@ -19,4 +19,16 @@ void Resource::Remove() {
     gameObject().SetActive(false);
 }
 
+std::vector<Ref<Resource>> PiecesOfType(const std::vector<Ref<Resource>>& pieces, ResourceType type,
+                                        std::int32_t limit) {
+    std::vector<Ref<Resource>> found;
+    for (const Ref<Resource>& piece : pieces) {
+        if (static_cast<std::int32_t>(found.size()) >= limit)
+            break;
+        if (piece && piece->resourceType == type)
+            found.push_back(piece);
+    }
+    return found;
+}
+
 }  // namespace hexisle

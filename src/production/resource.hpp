@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "platform/render/sprite.hpp"
+#include "platform/scene/ref.hpp"
 #include "production/resource_type.hpp"
 #include "units/unit.hpp"
 
@@ -23,5 +26,11 @@ class Resource : public Unit<Resource> {
     // Back to one unit, then back to the pool.
     void Remove();
 };
+
+// The live pieces of `type` in `pieces`, in order, at most `limit` of them; stocks and the
+// backpack both hand pieces out this way.
+[[nodiscard]] std::vector<Ref<Resource>> PiecesOfType(
+    const std::vector<Ref<Resource>>& pieces, ResourceType type,
+    std::int32_t limit = std::numeric_limits<std::int32_t>::max());
 
 }  // namespace hexisle

@@ -138,13 +138,7 @@ std::vector<Ref<Resource>> ResInventoryAbility::GetResourcesType(ResourceType ty
 std::vector<Ref<Resource>> ResInventoryAbility::GetResourcesType(ResourceType type,
                                                                  std::int32_t count,
                                                                  bool isRemove) {
-    std::vector<Ref<Resource>> found;
-    for (const Ref<Resource>& piece : _resources) {
-        if (static_cast<std::int32_t>(found.size()) >= count)
-            break;
-        if (piece && piece->resourceType == type)
-            found.push_back(piece);
-    }
+    std::vector<Ref<Resource>> found = PiecesOfType(_resources, type, count);
     if (isRemove) {
         for (const Ref<Resource>& piece : found)
             RemoveItem(*piece);

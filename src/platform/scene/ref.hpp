@@ -51,7 +51,8 @@ class Ref {
         if (!target)
             return {};
         if constexpr (std::is_base_of_v<Object, T>) {
-            return target->id();
+            // Qualified: a game class may have a member of its own called id.
+            return static_cast<const Object*>(target)->id();
         } else {
             const auto* object = dynamic_cast<const Object*>(target);
             return object ? object->id() : ObjectId{};
