@@ -1,0 +1,108 @@
+// IslandData: the island as designers describe it in assets/island.json, as plain values. The
+// loader fills it (and refuses a file with mistakes); the scene builder and the generator of
+// large islands read it. Defaults are those a designer gets for a key left out where it may be.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "production/resource_type.hpp"
+#include "world/hex_types.hpp"
+
+namespace hexisle {
+
+struct RegionData {
+    std::string name;
+    std::vector<std::string> successors;  // regions opened when this one is complete
+    glm::vec3 cameraPoint{0.f};           // where the region camera looks when it opens
+    bool opened = false;                  // open from the first start
+};
+
+// A simple shape standing for a building level; the front-end draws it.
+struct ShapeData {
+    std::string kind = "box";          // "box" or "cylinder"
+    glm::vec3 size{0.6f, 0.8f, 0.6f};  // box extents; a cylinder reads x as radius, y as height
+};
+
+struct UpgradeLevelData {
+    std::int32_t costPurchase = 5;
+    float timeConverting = 0.f;
+    float timeMining = 0.f;
+    float timeAutoMining = 0.f;
+    float timeTransferResource = 1.f;
+    std::int32_t maxResForCar = 20;
+    std::int32_t convertK = 0;
+    ShapeData shape;  // the building's look at this level
+};
+
+struct UpgradeTableData {
+    std::string name;
+    std::vector<UpgradeLevelData> levels;  // index = upgrade level
+};
+
+struct HexData {
+    std::string name;  // scene object name; the loader makes one from the coordinates if absent
+    int q = 0;         // axial coordinates, pointy-top
+    int r = 0;
+    std::string region;  // empty: an inert hex outside every region
+    HexType hexType = HexType::none;
+    BuildType buildType = BuildType::none;
+    float timePurchase = 3.f;
+    std::int32_t costPurchase = 5;
+    std::int32_t costBuildPurchase = 5;
+    HexState hexState = HexState::Hided;
+    std::string upgrades;  // name of an upgrade table; required for a hex with a building
+};
+
+// A building kind: the template a hex of `hexType` raises for `buildType`.
+struct BuildingTemplateData {
+    std::string name;
+    HexType hexType = HexType::none;
+    BuildType buildType = BuildType::none;
+    ResourceType produces = ResourceType::Coin;       // generators: the piece they make
+    ShapeData site{"cylinder", {0.3f, 0.05f, 0.3f}};  // the waiting site on an unbought hex
+};
+
+struct ResourceTemplateData {
+    ResourceType type = ResourceType::Coin;
+    std::string name;
+    std::int32_t coins = 1;  // ConvToCoins: what one unit is worth
+};
+
+struct PoolGroupData {
+    std::string name;
+    std::int32_t initialCount = 10;  // copies of each member made at start
+    bool isLimited = true;
+    std::vector<std::string> members;  // resource template names, or "FloatingText"
+};
+
+struct WorkerData {
+    std::vector<float> speed{5.f};                       // per speed level
+    std::vector<std::int32_t> MaxCountResInventory{10};  // backpack pieces per capacity level
+    glm::vec3 start{0.f};                                // where the worker stands at first
+};
+
+struct FollowCameraData {
+    float startDistance = 30.f;
+    float distancePerLevel = 10.f;
+    float smoothSpeed = 5.5f;
+};
+
+struct IslandData {
+    std::string source;  // the file it came from, for messages
+    float cellSize = 1.f;
+    std::int32_t startCoins = 0;
+    std::vector<RegionData> regions;
+    std::vector<HexData> hexes;  // in hierarchy order within each region
+    std::vector<UpgradeTableData> upgradeTables;
+    std::vector<BuildingTemplateData> buildings;
+    std::vector<ResourceTemplateData> resources;
+    std::vector<PoolGroupData> poolGroups;
+    WorkerData worker;
+    FollowCameraData followCamera;
+};
+
+}  // namespace hexisle
