@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/json/json.hpp"
 #include "production/resource_type.hpp"
 #include "world/hex_types.hpp"
 
@@ -54,7 +55,8 @@ struct HexData {
     std::int32_t costPurchase = 5;
     std::int32_t costBuildPurchase = 5;
     HexState hexState = HexState::Hided;
-    std::string upgrades;  // name of an upgrade table; required for a hex with a building
+    std::string upgrades;           // name of an upgrade table; required for a hex with a building
+    std::int32_t currentLevel = 0;  // table level the generator's timing reads; never changes
 };
 
 // A building kind: the template a hex of `hexType` raises for `buildType`.
@@ -103,6 +105,12 @@ struct IslandData {
     std::vector<PoolGroupData> poolGroups;
     WorkerData worker;
     FollowCameraData followCamera;
+    // Reserved for the parts that join later: kept as written (null when absent) so files that
+    // carry them load today. tracks is an array; offers, store and ads are objects.
+    Json tracks;
+    Json offers;
+    Json store;
+    Json ads;
 };
 
 }  // namespace hexisle
