@@ -1,0 +1,300 @@
+// BotPlayer: task choice and the steps of each task.
+#include "app/bot_player.hpp"
+
+#include <limits>
+#include <numeric>
+
+#include "platform/scene/world.hpp"
+#include "platform/ui/button.hpp"
+#include "production/build.hpp"
+#include "production/build_inventory.hpp"
+#include "production/build_player_trigger.hpp"
+#include "production/buy_build_ability.hpp"
+#include "production/buy_upgrade_ability.hpp"
+#include "production/resources_manager.hpp"
+#include "production/ui_player_trigger.hpp"
+#include "worker/character.hpp"
+#include "worker/joystick.hpp"
+#include "world/hex.hpp"
+#include "world/hex_manager.hpp"
+#include "world/upgrade_levels.hpp"
+
+namespace hexisle {
+namespace {
+
+constexpr float kFindAgainSeconds = 1.f;
+
+int NextUpgradeCost(const Hex& hex) {
+    if (!hex.upgrades || hex.IsMaxLevelUpgrade())
+        return -1;
+    const auto next = static_cast<std::size_t>(hex.Level_upgrade() + 1);
+    const auto& table = hex.upgrades->upgrades;
+    return next < table.size() ? table[next].costPurchase : -1;
+}
+
+int StockOf(Hex& hex) {
+    Build* building = hex.build.get();
+    BuildInventory* stock = building ? building->GetAbility<BuildInventory>() : nullptr;
+    if (!stock)
+        return 0;
+    const auto& counts = stock->Count_Resources();
+    return std::accumulate(counts.begin(), counts.end(), 0);
+}
+
+template <class Relay>
+glm::vec3 VolumeOf(Hex& hex) {
+    Build* building = hex.build.get();
+    Relay* relay = building ? building->GetAbility<Relay>() : nullptr;
+    return relay ? relay->transform().position() : hex.transform().position();
+}
+
+// A step further than a cell counts the same as a few coins more: the bot prefers near targets.
+double Weighted(int price, int steps) {
+    return static_cast<double>(price) * (1.0 + 0.02 * steps);
+}
+
+}  // namespace
+
+BotPlayer::BotPlayer(World& world, float cellSize) : BotPlayer(world, cellSize, Settings{}) {}
+
+BotPlayer::BotPlayer(World& world, float cellSize, Settings settings)
+    : world_(world), cellSize_(cellSize), settings_(settings), walker_(settings.walk) {}
+
+double BotPlayer::now() const {
+    return world_.clock().time();
+}
+
+bool BotPlayer::EnsureReady() {
+    if (handles_.IsReady() && handles_.joystick && map_.size() > 0)
+        return true;
+    if (now() < nextDecision_)
+        return false;
+    nextDecision_ = now() + kFindAgainSeconds;
+    handles_ = GameHandles::Find(world_);
+    if (!handles_.IsReady() || !handles_.joystick)
+        return false;
+    map_ = HexMap(handles_.hexManager->hexes, cellSize_);
+    nextDecision_ = now();
+    return map_.size() > 0;
+}
+
+bool BotPlayer::Walkable(const Hex& hex) {
+    return hex.hexType != HexType::none && IsBought(hex.hexState);
+}
+
+Button* BotPlayer::SiteButton(Hex& hex) {
+    Build* building = hex.build.get();
+    BuyBuildAbility* seller = building ? building->GetAbility<BuyBuildAbility>() : nullptr;
+    return seller ? seller->upButton.get() : nullptr;
+}
+
+Button* BotPlayer::UpgradeButton(Hex& hex) {
+    Build* building = hex.build.get();
+    BuyUpgradeAbility* seller = building ? building->GetAbility<BuyUpgradeAbility>() : nullptr;
+    return seller ? seller->upButton.get() : nullptr;
+}
+
+int BotPlayer::WorkerCell() const {
+    return map_.CellOf(handles_.worker->transform().position());
+}
+
+bool BotPlayer::IsDropped(int cell) const {
+    const auto found = droppedUntil_.find(cell);
+    return found != droppedUntil_.end() && found->second > now();
+}
+
+void BotPlayer::Update() {
+    if (!EnsureReady())
+        return;
+    if (task_.kind == BotTaskKind::None) {
+        if (now() >= nextDecision_) {
+            nextDecision_ = now() + settings_.decideSeconds;
+            ChooseTask();
+        }
+        return;
+    }
+    if (!task_.arrived) {
+        switch (walker_.Update(world_, handles_.worker->transform(), *handles_.joystick)) {
+            case WalkStatus::Arrived:
+                task_.arrived = true;
+                task_.since = now();
+                break;
+            case WalkStatus::Stuck:
+            case WalkStatus::Idle:
+                Finish(true);
+                return;
+            case WalkStatus::Walking:
+                return;
+        }
+    }
+    Act();
+}
+
+void BotPlayer::ChooseTask() {
+    const int coins = handles_.resources->SoftResource();
+    const int from = WorkerCell();
+    const std::vector<int> reach =
+        map_.Distances(from, [](const Hex& hex) { return Walkable(hex); });
+    auto stepsTo = [&](int cell) {
+        if (reach[static_cast<std::size_t>(cell)] >= 0)
+            return reach[static_cast<std::size_t>(cell)];
+        int best = -1;
+        for (const int next : map_.Neighbours(cell)) {
+            const int steps = reach[static_cast<std::size_t>(next)];
+            if (steps >= 0 && (best < 0 || steps + 1 < best))
+                best = steps + 1;
+        }
+        return best;
+    };
+
+    struct Choice {
+        BotTaskKind kind = BotTaskKind::None;
+        int cell = HexMap::kNone;
+        double score = std::numeric_limits<double>::max();
+    };
+    Choice site, sale, upgrade, collect;
+    for (int cell = 0; cell < map_.size(); ++cell) {
+        Hex* hex = map_.hex(cell);
+        if (!hex || hex->hexType == HexType::none || IsDropped(cell))
+            continue;
+        switch (hex->hexState) {
+            case HexState::ToBuy: {
+                const int steps = stepsTo(cell);
+                if (steps < 0 || hex->costPurchase > coins)
+                    break;
+                const double score = Weighted(hex->costPurchase, steps);
+                if (score < sale.score)
+                    sale = {BotTaskKind::BuyHex, cell, score};
+                break;
+            }
+            case HexState::Open: {
+                const int steps = reach[static_cast<std::size_t>(cell)];
+                if (steps < 0 || hex->costBuildPurchase > coins || !SiteButton(*hex))
+                    break;
+                const double score = Weighted(hex->costBuildPurchase, steps);
+                if (score < site.score)
+                    site = {BotTaskKind::BuySite, cell, score};
+                break;
+            }
+            case HexState::Construct: {
+                const int steps = reach[static_cast<std::size_t>(cell)];
+                if (steps < 0)
+                    break;
+                const int upgradeCost = NextUpgradeCost(*hex);
+                if (upgradeCost >= 0 && upgradeCost <= coins && UpgradeButton(*hex)) {
+                    const double score = Weighted(upgradeCost, steps);
+                    if (score < upgrade.score)
+                        upgrade = {BotTaskKind::BuyUpgrade, cell, score};
+                }
+                if (const int stock = StockOf(*hex); stock > 0) {
+                    const double score = -static_cast<double>(stock) / (steps + 2);
+                    if (score < collect.score)
+                        collect = {BotTaskKind::Collect, cell, score};
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    for (const Choice& choice : {site, sale, upgrade, collect})
+        if (choice.kind != BotTaskKind::None && TryBegin(choice.kind, choice.cell))
+            return;
+}
+
+bool BotPlayer::TryBegin(BotTaskKind kind, int cell) {
+    const int from = WorkerCell();
+    std::vector<glm::vec3> waypoints;
+    if (from == HexMap::kNone) {
+        waypoints.push_back(map_.centre(cell));
+    } else {
+        // A hex for sale is entered from its nearest bought neighbour.
+        const std::vector<int> path =
+            map_.Path(from, cell, [](const Hex& hex) { return Walkable(hex); });
+        if (path.empty()) {
+            droppedUntil_[cell] = now() + settings_.dropSeconds;
+            return false;
+        }
+        for (const int step : path)
+            waypoints.push_back(map_.centre(step));
+    }
+    Hex& hex = *map_.hex(cell);
+    if (kind == BotTaskKind::BuyUpgrade)
+        waypoints.push_back(VolumeOf<UIPlayerTrigger>(hex));
+    else if (kind == BotTaskKind::Collect)
+        waypoints.back() = VolumeOf<BuildPlayerTrigger>(hex);
+    walker_.Start(std::move(waypoints));
+    task_ = Task{kind, cell, false, now(), hex.Level_upgrade(), false};
+    return true;
+}
+
+void BotPlayer::Act() {
+    Hex* hex = map_.hex(task_.cell);
+    if (!hex) {
+        Finish(false);
+        return;
+    }
+    const double waited = now() - task_.since;
+    switch (task_.kind) {
+        case BotTaskKind::BuyHex:
+            if (IsBought(hex->hexState))
+                Finish(false);
+            else if (waited > hex->timePurchase + settings_.purchaseGrace)
+                Finish(true);
+            return;
+        case BotTaskKind::BuySite:
+            if (hex->hexState == HexState::Construct) {
+                Finish(false);
+            } else if (waited > settings_.buttonSeconds) {
+                Finish(true);
+            } else if (!task_.clicked) {
+                if (Button* button = SiteButton(*hex))
+                    task_.clicked = button->Click();
+            }
+            return;
+        case BotTaskKind::BuyUpgrade:
+            if (hex->Level_upgrade() > task_.startLevel) {
+                Finish(false);
+            } else if (waited > settings_.buttonSeconds) {
+                Finish(true);
+            } else if (Button* button = UpgradeButton(*hex);
+                       button && button->gameObject().activeInHierarchy()) {
+                // The panel shows once the worker's entry has reached the volume.
+                (void)button->Click();
+            }
+            return;
+        case BotTaskKind::Collect:
+            if (StockOf(*hex) == 0 || waited > settings_.collectSeconds)
+                Finish(false);
+            return;
+        case BotTaskKind::None:
+            return;
+    }
+}
+
+void BotPlayer::Finish(bool dropTarget) {
+    if (dropTarget)
+        droppedUntil_[task_.cell] = now() + settings_.dropSeconds;
+    walker_.Stop(handles_.joystick.get());
+    task_ = Task{};
+    nextDecision_ = now();
+}
+
+std::string BotPlayer::Activity() const {
+    const std::string cell = std::to_string(task_.cell);
+    switch (task_.kind) {
+        case BotTaskKind::BuyHex:
+            return "buy hex " + cell;
+        case BotTaskKind::BuySite:
+            return "buy site " + cell;
+        case BotTaskKind::BuyUpgrade:
+            return "upgrade " + cell;
+        case BotTaskKind::Collect:
+            return "collect at " + cell;
+        case BotTaskKind::None:
+            break;
+    }
+    return "idle";
+}
+
+}  // namespace hexisle

@@ -1,0 +1,82 @@
+// BotPlayer: a simple player program for headless runs: buys the cheapest hex for sale it can
+// afford, buys building sites and upgrades, and collects from producing buildings, steering the
+// worker with the joystick only.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/game_handles.hpp"
+#include "app/hex_map.hpp"
+#include "app/walker.hpp"
+
+namespace hexisle {
+
+class Button;
+class Hex;
+class World;
+
+enum class BotTaskKind { None, BuyHex, BuySite, BuyUpgrade, Collect };
+
+// Contract:
+// - Call Update once per frame before the world steps; it does nothing until the hex registry
+//   is initialized.
+// - Walks only over bought hexes (plus the target), so it never starts a purchase by the way.
+// - A target it cannot reach, or that does not give what was expected in time, is dropped for
+//   dropSeconds of game time, so the bot is never stuck on one.
+class BotPlayer {
+  public:
+    struct Settings {
+        float decideSeconds = 0.25f;  // between looks for a new task while idle
+        float dropSeconds = 30.f;     // how long a failed target is left alone
+        float collectSeconds = 5.f;   // the longest stay inside one building
+        float purchaseGrace = 1.5f;   // beyond a hex's purchase time
+        float buttonSeconds = 1.5f;   // for a panel to show and its purchase to land
+        Walker::Settings walk{};
+    };
+
+    BotPlayer(World& world, float cellSize);
+    BotPlayer(World& world, float cellSize, Settings settings);
+
+    void Update();
+
+    [[nodiscard]] BotTaskKind task() const noexcept { return task_.kind; }
+    // "buy hex 12", "collect at 3", "idle": for the progress line and logs.
+    [[nodiscard]] std::string Activity() const;
+    [[nodiscard]] const GameHandles& handles() const noexcept { return handles_; }
+
+  private:
+    struct Task {
+        BotTaskKind kind = BotTaskKind::None;
+        int cell = HexMap::kNone;
+        bool arrived = false;
+        double since = 0.0;  // game time of the last phase change
+        int startLevel = 0;
+        bool clicked = false;
+    };
+
+    [[nodiscard]] bool EnsureReady();
+    void ChooseTask();
+    [[nodiscard]] bool TryBegin(BotTaskKind kind, int cell);
+    void Act();
+    void Finish(bool dropTarget);
+    [[nodiscard]] bool IsDropped(int cell) const;
+    [[nodiscard]] int WorkerCell() const;
+    [[nodiscard]] double now() const;
+    [[nodiscard]] static bool Walkable(const Hex& hex);
+    [[nodiscard]] static Button* SiteButton(Hex& hex);
+    [[nodiscard]] static Button* UpgradeButton(Hex& hex);
+
+    World& world_;
+    float cellSize_;
+    Settings settings_;
+    GameHandles handles_;
+    HexMap map_;
+    Walker walker_;
+    Task task_;
+    double nextDecision_ = 0.0;
+    std::unordered_map<int, double> droppedUntil_;
+};
+
+}  // namespace hexisle

@@ -1,0 +1,156 @@
+// ControlSession: one handler per command.
+#include "app/control_session.hpp"
+
+#include <cmath>
+
+#include "app/game_state_json.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/button.hpp"
+#include "worker/character.hpp"
+#include "worker/joystick.hpp"
+#include "world/hex.hpp"
+#include "world/hex_manager.hpp"
+
+namespace hexisle {
+namespace {
+
+Json Ok() {
+    return {{"ok", true}};
+}
+
+Json Error(std::string message) {
+    return {{"ok", false}, {"error", std::move(message)}};
+}
+
+bool WalkableForWalkTo(const Hex& hex) {
+    return hex.hexType != HexType::none && IsBought(hex.hexState);
+}
+
+}  // namespace
+
+ControlSession::ControlSession(World& world, float cellSize) : world_(world), cellSize_(cellSize) {}
+
+std::string ControlSession::Handle(std::string_view line) {
+    const ParsedControlLine parsed = ParseControlLine(line);
+    const Json answer = parsed.command ? Run(*parsed.command) : Error(parsed.error);
+    return answer.dump();
+}
+
+Json ControlSession::Run(const ControlCommand& command) {
+    return std::visit(
+        [this](const auto& request) -> Json {
+            using T = std::decay_t<decltype(request)>;
+            if constexpr (std::is_same_v<T, StepCommand>)
+                return Step(request);
+            else if constexpr (std::is_same_v<T, JoystickCommand>)
+                return Stick(request);
+            else if constexpr (std::is_same_v<T, WalkToCommand>)
+                return WalkTo(request);
+            else if constexpr (std::is_same_v<T, TapCommand>)
+                return Tap(request);
+            else if constexpr (std::is_same_v<T, StateCommand>)
+                return State();
+            else
+                return Quit();
+        },
+        command);
+}
+
+bool ControlSession::EnsureHandles() {
+    if (handles_.IsReady() && handles_.joystick)
+        return true;
+    handles_ = GameHandles::Find(world_);
+    if (!handles_.IsReady() || !handles_.joystick)
+        return false;
+    map_ = HexMap(handles_.hexManager->hexes, cellSize_);
+    return true;
+}
+
+void ControlSession::Frame() {
+    world_.Step(kFrameSeconds);
+}
+
+Json ControlSession::Step(const StepCommand& command) {
+    const auto frames = std::max<long long>(1, std::llround(command.seconds / kFrameSeconds));
+    for (long long frame = 0; frame < frames && !world_.hasQuit(); ++frame)
+        Frame();
+    Json answer = Ok();
+    answer["time"] = world_.clock().time();
+    return answer;
+}
+
+Json ControlSession::Stick(const JoystickCommand& command) {
+    if (!handles_.joystick)
+        handles_ = GameHandles::Find(world_);
+    Joystick* stick = handles_.joystick.get();
+    if (!stick)
+        return Error("no joystick in the scene");
+    stick->Feed(command.direction);
+    Json answer = Ok();
+    answer["input"] = {stick->Input().x, stick->Input().y};
+    return answer;
+}
+
+Json ControlSession::WalkTo(const WalkToCommand& command) {
+    if (!EnsureHandles())
+        return Error("the island is not ready yet");
+    const Hex* target = map_.hex(command.hex);
+    if (!target)
+        return Error("no hex " + std::to_string(command.hex));
+    const int from = map_.CellOf(handles_.worker->transform().position());
+    std::vector<glm::vec3> waypoints;
+    if (from == HexMap::kNone) {
+        waypoints.push_back(map_.centre(command.hex));
+    } else {
+        const std::vector<int> path = map_.Path(from, command.hex, WalkableForWalkTo);
+        if (path.empty())
+            return Error("no way over bought hexes to hex " + std::to_string(command.hex));
+        for (const int cell : path)
+            waypoints.push_back(map_.centre(cell));
+    }
+    Walker walker;
+    walker.Start(std::move(waypoints));
+    const double start = world_.clock().time();
+    while (!world_.hasQuit() && world_.clock().time() - start < kWalkTimeoutSeconds) {
+        const WalkStatus status =
+            walker.Update(world_, handles_.worker->transform(), *handles_.joystick);
+        if (status == WalkStatus::Arrived) {
+            Json answer = Ok();
+            answer["arrived"] = true;
+            answer["seconds"] = world_.clock().time() - start;
+            return answer;
+        }
+        if (status == WalkStatus::Stuck)
+            break;
+        Frame();
+    }
+    walker.Stop(handles_.joystick.get());
+    return Error("stuck on the way to hex " + std::to_string(command.hex));
+}
+
+Json ControlSession::Tap(const TapCommand& command) {
+    GameObject* object = world_.Find(command.path);
+    if (!object)
+        return Error("no active object at " + command.path);
+    Button* button = object->GetComponent<Button>();
+    if (!button)
+        return Error("no button at " + command.path);
+    Json answer = Ok();
+    answer["counted"] = button->Click();
+    return answer;
+}
+
+Json ControlSession::State() {
+    if (!handles_.IsReady())
+        handles_ = GameHandles::Find(world_);
+    Json answer = Ok();
+    answer.update(GameStateJson(world_, handles_));
+    return answer;
+}
+
+Json ControlSession::Quit() {
+    quit_ = true;
+    return Ok();
+}
+
+}  // namespace hexisle

@@ -1,0 +1,83 @@
+// The state document: read-only walks over the registry, regions and worker.
+#include "app/game_state_json.hpp"
+
+#include <string>
+
+#include "content/island_names.hpp"
+#include "platform/scene/world.hpp"
+#include "production/build.hpp"
+#include "production/build_inventory.hpp"
+#include "production/resources_manager.hpp"
+#include "worker/character.hpp"
+#include "worker/player_config.hpp"
+#include "world/hex.hpp"
+#include "world/hex_manager.hpp"
+#include "world/states.hpp"
+
+namespace hexisle {
+namespace {
+
+Json StockOf(Hex& hex) {
+    Json stock = Json::object();
+    Build* building = hex.build.get();
+    const BuildInventory* inventory = building ? building->GetAbility<BuildInventory>() : nullptr;
+    if (!inventory)
+        return stock;
+    const auto& counts = inventory->Count_Resources();
+    for (int type = 0; type < kResourceTypeCount; ++type)
+        if (counts[static_cast<std::size_t>(type)] != 0)
+            stock[std::string(NameOf(static_cast<ResourceType>(type)))] =
+                counts[static_cast<std::size_t>(type)];
+    return stock;
+}
+
+Json HexJson(Hex& hex) {
+    return {{"id", hex.hexId},
+            {"name", hex.gameObject().name()},
+            {"state", NameOf(hex.hexState)},
+            {"hexType", NameOf(hex.hexType)},
+            {"buildType", NameOf(hex.buildType)},
+            {"price", hex.costPurchase},
+            {"buildPrice", hex.costBuildPurchase},
+            {"upgradeLevel", hex.Level_upgrade()},
+            {"stock", StockOf(hex)}};
+}
+
+}  // namespace
+
+Json GameStateJson(World& world, const GameHandles& handles) {
+    Json state = {{"time", world.clock().time()},
+                  {"coins", handles.resources ? handles.resources->SoftResource() : 0}};
+    Json hexes = Json::array();
+    if (handles.hexManager)
+        for (const Ref<Hex>& hex : handles.hexManager->hexes)
+            if (Hex* tile = hex.get())
+                hexes.push_back(HexJson(*tile));
+    state["hexes"] = std::move(hexes);
+
+    Json worker = Json::object();
+    if (const Character* character = handles.worker.get()) {
+        const glm::vec3 at = character->transform().position();
+        worker["position"] = {at.x, at.y, at.z};
+    }
+    if (const PlayerConfig* config = PlayerConfig::Instance()) {
+        worker["speedLevel"] = config->SpeedLevel();
+        worker["capacityLevel"] = config->ResInventoryLevel();
+    }
+    state["worker"] = std::move(worker);
+
+    Json regions = Json::array();
+    Json open = Json::array();
+    for (const Ref<States>& region : handles.regions) {
+        if (!region)
+            continue;
+        regions.push_back({{"name", region->stateName}, {"open", region->opened}});
+        if (region->opened)
+            open.push_back(region->stateName);
+    }
+    state["regions"] = std::move(regions);
+    state["openRegions"] = std::move(open);
+    return state;
+}
+
+}  // namespace hexisle

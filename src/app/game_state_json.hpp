@@ -1,0 +1,16 @@
+// The game's state as one JSON object, for the control protocol's "state" answer and tests.
+#pragma once
+
+#include "app/game_handles.hpp"
+#include "platform/json/json.hpp"
+
+namespace hexisle {
+
+class World;
+
+// {"time", "coins", "hexes": [{"id", "name", "state", "hexType", "buildType", "price",
+// "buildPrice", "upgradeLevel", "stock": {type: count}}], "worker": {"position", "speedLevel",
+// "capacityLevel"}, "regions": [{"name", "open"}], "openRegions": [names]}
+[[nodiscard]] Json GameStateJson(World& world, const GameHandles& handles);
+
+}  // namespace hexisle

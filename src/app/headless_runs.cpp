@@ -1,0 +1,58 @@
+// Headless runs: the frame loops of the bot and of the control protocol.
+#include "app/headless_runs.hpp"
+
+#include <chrono>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "app/bot_player.hpp"
+#include "app/control_session.hpp"
+#include "app/progress_bar.hpp"
+#include "platform/scene/world.hpp"
+
+namespace hexisle {
+
+BotRun PlayBot(World& world, float cellSize, double minutes, ProgressBar* progress) {
+    BotPlayer bot(world, cellSize);
+    RunRecorder recorder(world);
+    const double endTime = minutes * 60.0;
+    std::int64_t frames = 0;
+    const auto began = std::chrono::steady_clock::now();
+    while (world.clock().time() < endTime && !world.hasQuit()) {
+        bot.Update();
+        world.Step(kHeadlessFrameSeconds);
+        recorder.Update();
+        ++frames;
+        if (progress && progress->Due())
+            progress->Draw({recorder.minutes(), minutes, recorder.BoughtHexes(),
+                            recorder.hexCount(), recorder.coins()});
+    }
+    const double realSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    recorder.Close();
+    if (progress) {
+        progress->Draw({recorder.minutes(), minutes, recorder.BoughtHexes(), recorder.hexCount(),
+                        recorder.coins()});
+        progress->Finish();
+    }
+    BotRun run;
+    run.summary = RunSummary::Of(recorder, realSeconds, frames);
+    run.samples = recorder.samples();
+    return run;
+}
+
+int RunControl(World& world, float cellSize, std::istream& requests, std::ostream& answers) {
+    ControlSession session(world, cellSize);
+    int handled = 0;
+    std::string line;
+    while (!session.quitRequested() && !world.hasQuit() && std::getline(requests, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
+        answers << session.Handle(line) << '\n' << std::flush;
+        ++handled;
+    }
+    return handled;
+}
+
+}  // namespace hexisle

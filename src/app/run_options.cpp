@@ -1,0 +1,106 @@
+// RunOptions: the command line through CLI11, with the combinations of modes checked here.
+#include "app/run_options.hpp"
+
+#include <algorithm>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+namespace hexisle {
+namespace {
+
+constexpr const char* kDescription =
+    "Hexisle: steer a worker over an island of hexagonal tiles, buy tiles, raise buildings.";
+
+ParsedRunOptions UsageError(const std::string& message) {
+    ParsedRunOptions parsed;
+    parsed.exitCode = 2;
+    parsed.output = "hexisle: " + message + "\nRun with --help for the options.\n";
+    return parsed;
+}
+
+}  // namespace
+
+ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
+    ParsedRunOptions parsed;
+    RunOptions& options = parsed.options;
+    CLI::App app(kDescription, "hexisle");
+    app.set_version_flag("--version", std::string("hexisle ") + HEXISLE_VERSION);
+
+    bool headless = false;
+    bool bot = false;
+    bool control = false;
+    std::uint32_t seed = 0;
+    int generate = 0;
+    app.add_flag("--headless", headless, "Run without a window (the bot demo by default)");
+    app.add_flag("--bot", bot, "Let the bot play (with --headless or --screenshot)");
+    app.add_flag("--control", control, "JSON requests on stdin, one answer line each on stdout");
+    auto* minutes = app.add_option("--minutes", options.minutes, "Game minutes the bot plays")
+                        ->check(CLI::PositiveNumber);
+    auto* report = app.add_option("--report", options.report, "Write the bot's report (JSON)");
+    auto* plot = app.add_option("--plot", options.plot, "Write the bot's progress chart (PNG)");
+    auto* screenshot = app.add_option("--screenshot", options.screenshot,
+                                      "Play offscreen, then save one frame as PNG");
+    auto* seconds =
+        app.add_option("--seconds", options.screenshotSeconds, "Game seconds before the screenshot")
+            ->check(CLI::NonNegativeNumber);
+    app.add_option("--data-dir", options.dataDir, "Keep the settings store in this folder");
+    app.add_flag("--fresh", options.fresh, "Start from an empty settings store");
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the shared random source");
+    app.add_option("--island", options.island, "Island file (default: the shipped island)");
+    auto* generateOption =
+        app.add_option("--generate", generate, "Play a generated island of about N hexes")
+            ->check(CLI::PositiveNumber);
+    app.add_flag("--cheats", options.cheats, "Show the cheats panel");
+    generateOption->excludes(app.get_option("--island"));
+
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        std::ostringstream out;
+        std::ostringstream err;
+        parsed.exitCode = app.exit(error, out, err);
+        parsed.output = out.str() + err.str();
+        return parsed;
+    }
+    if (seedOption->count() > 0)
+        options.seed = seed;
+    if (generateOption->count() > 0)
+        options.generate = generate;
+
+    const bool botOutputs = minutes->count() + report->count() + plot->count() > 0;
+    if (bot && control)
+        return UsageError("--bot and --control are two different runs; pick one");
+    if (screenshot->count() > 0) {
+        if (headless || control)
+            return UsageError(
+                "--screenshot draws a frame, so it takes neither --headless nor "
+                "--control");
+        if (botOutputs)
+            return UsageError("--minutes, --report and --plot belong to headless bot runs");
+        options.mode = RunMode::Screenshot;
+        options.screenshotBot = bot;
+        return parsed;
+    }
+    if (seconds->count() > 0)
+        return UsageError("--seconds belongs to --screenshot");
+    if (!headless) {
+        if (bot || control || botOutputs)
+            return UsageError("--bot, --control, --minutes, --report and --plot need --headless");
+        options.mode = RunMode::Game;
+        return parsed;
+    }
+    if (control) {
+        if (botOutputs)
+            return UsageError("--minutes, --report and --plot belong to bot runs");
+        options.mode = RunMode::Control;
+        return parsed;
+    }
+    options.mode = bot ? RunMode::Bot : RunMode::Demo;
+    if (!bot && minutes->count() == 0)
+        options.minutes = RunOptions::kDemoMinutes;
+    return parsed;
+}
+
+}  // namespace hexisle

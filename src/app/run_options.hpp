@@ -1,0 +1,44 @@
+// RunOptions: what the command line asks of one start of the program.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hexisle {
+
+enum class RunMode { Game, Demo, Bot, Control, Screenshot };
+
+struct RunOptions {
+    static constexpr double kDemoMinutes = 3.0;
+    static constexpr double kBotMinutes = 15.0;
+    static constexpr float kScreenshotSeconds = 2.f;
+
+    RunMode mode = RunMode::Game;
+    double minutes = kBotMinutes;
+    std::filesystem::path report;
+    std::filesystem::path plot;
+    std::filesystem::path screenshot;
+    float screenshotSeconds = kScreenshotSeconds;
+    bool screenshotBot = false;
+    std::filesystem::path dataDir;  // empty: the default place of the settings store
+    bool fresh = false;
+    std::optional<std::uint32_t> seed;
+    std::filesystem::path island;  // empty: the shipped island
+    std::optional<int> generate;   // a generated island of about this many hexes
+    bool cheats = false;
+};
+
+struct ParsedRunOptions {
+    RunOptions options;
+    // Set when the program should end at once (help, version, a usage error) with this code,
+    // after printing `output` (to stdout for help and version, else stderr).
+    std::optional<int> exitCode;
+    std::string output;
+};
+
+[[nodiscard]] ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments);
+
+}  // namespace hexisle

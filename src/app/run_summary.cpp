@@ -1,0 +1,89 @@
+// RunSummary: the closing table and the report document.
+#include "app/run_summary.hpp"
+
+#include <cstdio>
+
+namespace hexisle {
+namespace {
+
+std::string Format(const char* format, auto... values) {
+    char line[160];
+    std::snprintf(line, sizeof line, format, values...);
+    return line;
+}
+
+}  // namespace
+
+RunSummary RunSummary::Of(const RunRecorder& recorder, double realSeconds, std::int64_t frames) {
+    RunSummary summary;
+    summary.gameMinutes = recorder.minutes();
+    summary.realSeconds = realSeconds;
+    summary.frames = frames;
+    summary.hexesOwned = recorder.BoughtHexes();
+    summary.hexesBought = summary.hexesOwned - recorder.hexesAtStart();
+    summary.hexCount = recorder.hexCount();
+    summary.regions = recorder.openings();
+    summary.regionCount = recorder.regionCount();
+    summary.coinsEarned = recorder.coinsEarned();
+    summary.coinsSpent = recorder.coinsSpent();
+    summary.coinsAtEnd = recorder.coins();
+    return summary;
+}
+
+double RunSummary::SpeedMultiple() const noexcept {
+    return realSeconds > 0.0 ? gameMinutes * 60.0 / realSeconds : 0.0;
+}
+
+double RunSummary::FramesPerSecond() const noexcept {
+    return realSeconds > 0.0 ? static_cast<double>(frames) / realSeconds : 0.0;
+}
+
+std::string SummaryTable(const RunSummary& summary) {
+    std::string table;
+    table += Format("%-22s %.1f\n", "game minutes", summary.gameMinutes);
+    table += Format("%-22s %d (owned %d of %d)\n", "hexes bought", summary.hexesBought,
+                    summary.hexesOwned, summary.hexCount);
+    table +=
+        Format("%-22s %zu of %d\n", "regions open", summary.regions.size(), summary.regionCount);
+    double previous = 0.0;
+    for (const RegionOpening& region : summary.regions) {
+        table += Format("  %-20s opened at %6.1f min  (+%.1f)\n", region.name.c_str(),
+                        region.minute, region.minute - previous);
+        previous = region.minute;
+    }
+    table += Format("%-22s %lld\n", "coins earned", static_cast<long long>(summary.coinsEarned));
+    table += Format("%-22s %lld\n", "coins spent", static_cast<long long>(summary.coinsSpent));
+    table += Format("%-22s %d\n", "coins at the end", summary.coinsAtEnd);
+    table += Format("%-22s %.0fx real time (%lld frames in %.2f s, %.0f fps)\n", "simulated speed",
+                    summary.SpeedMultiple(), static_cast<long long>(summary.frames),
+                    summary.realSeconds, summary.FramesPerSecond());
+    return table;
+}
+
+Json ReportJson(const RunSummary& summary, const std::vector<RunSample>& samples) {
+    Json regions = Json::array();
+    for (const RegionOpening& region : summary.regions)
+        regions.push_back({{"name", region.name}, {"minute", region.minute}});
+    Json series = Json::array();
+    for (const RunSample& sample : samples)
+        series.push_back({{"minutes", sample.minutes},
+                          {"coins", sample.coins},
+                          {"hexesBought", sample.hexesBought},
+                          {"regionsOpen", sample.regionsOpen}});
+    return {{"summary",
+             {{"gameMinutes", summary.gameMinutes},
+              {"realSeconds", summary.realSeconds},
+              {"frames", summary.frames},
+              {"speedMultiple", summary.SpeedMultiple()},
+              {"hexesBought", summary.hexesBought},
+              {"hexesOwned", summary.hexesOwned},
+              {"hexCount", summary.hexCount},
+              {"regionCount", summary.regionCount},
+              {"regionsOpened", regions},
+              {"coinsEarned", summary.coinsEarned},
+              {"coinsSpent", summary.coinsSpent},
+              {"coinsAtEnd", summary.coinsAtEnd}}},
+            {"samples", series}};
+}
+
+}  // namespace hexisle

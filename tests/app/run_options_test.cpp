@@ -1,0 +1,85 @@
+// Tests of the command line: which run each combination starts, and which are refused.
+#include "app/run_options.hpp"
+
+#include <gtest/gtest.h>
+
+namespace hexisle {
+namespace {
+
+TEST(RunOptions, PicksTheRunFromTheFlags) {
+    struct Case {
+        std::vector<std::string> arguments;
+        RunMode mode;
+    };
+    const Case cases[] = {
+        {{}, RunMode::Game},
+        {{"--fresh", "--seed", "3"}, RunMode::Game},
+        {{"--headless"}, RunMode::Demo},
+        {{"--headless", "--bot"}, RunMode::Bot},
+        {{"--bot", "--headless", "--minutes", "90", "--report", "r.json", "--plot", "p.png"},
+         RunMode::Bot},
+        {{"--headless", "--control"}, RunMode::Control},
+        {{"--screenshot", "shot.png"}, RunMode::Screenshot},
+        {{"--screenshot", "shot.png", "--seconds", "4", "--bot"}, RunMode::Screenshot},
+    };
+    for (const Case& c : cases) {
+        const ParsedRunOptions parsed = ParseRunOptions(c.arguments);
+        ASSERT_FALSE(parsed.exitCode) << parsed.output;
+        EXPECT_EQ(parsed.options.mode, c.mode) << testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(RunOptions, ReadsTheValues) {
+    const ParsedRunOptions parsed =
+        ParseRunOptions({"--headless", "--bot", "--minutes", "90", "--data-dir", "/tmp/x",
+                         "--fresh", "--seed", "42", "--generate", "10000", "--cheats"});
+    ASSERT_FALSE(parsed.exitCode) << parsed.output;
+    const RunOptions& options = parsed.options;
+    EXPECT_DOUBLE_EQ(options.minutes, 90.0);
+    EXPECT_EQ(options.dataDir, "/tmp/x");
+    EXPECT_TRUE(options.fresh);
+    EXPECT_EQ(options.seed, 42u);
+    EXPECT_EQ(options.generate, 10000);
+    EXPECT_TRUE(options.cheats);
+    EXPECT_TRUE(options.island.empty());
+
+    EXPECT_DOUBLE_EQ(ParseRunOptions({"--headless"}).options.minutes, RunOptions::kDemoMinutes);
+    EXPECT_DOUBLE_EQ(ParseRunOptions({"--headless", "--bot"}).options.minutes,
+                     RunOptions::kBotMinutes);
+    const ParsedRunOptions shot = ParseRunOptions({"--screenshot", "s.png", "--bot"});
+    EXPECT_TRUE(shot.options.screenshotBot);
+    EXPECT_EQ(shot.options.screenshot, "s.png");
+}
+
+TEST(RunOptions, RefusesContradictionsWithUsageCode) {
+    const std::vector<std::string> refused[] = {
+        {"--headless", "--bot", "--control"},
+        {"--bot"},
+        {"--control"},
+        {"--minutes", "3"},
+        {"--headless", "--control", "--report", "r.json"},
+        {"--screenshot", "s.png", "--headless"},
+        {"--seconds", "3"},
+        {"--headless", "--bot", "--minutes", "-1"},
+        {"--island", "a.json", "--generate", "100"},
+        {"--no-such-flag"},
+    };
+    for (const auto& arguments : refused) {
+        const ParsedRunOptions parsed = ParseRunOptions(arguments);
+        ASSERT_TRUE(parsed.exitCode) << testing::PrintToString(arguments);
+        EXPECT_NE(*parsed.exitCode, 0) << testing::PrintToString(arguments);
+        EXPECT_FALSE(parsed.output.empty());
+    }
+}
+
+TEST(RunOptions, HelpAndVersionEndAtOnceWithSuccess) {
+    const ParsedRunOptions help = ParseRunOptions({"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
+    const ParsedRunOptions version = ParseRunOptions({"--version"});
+    ASSERT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.output.find(HEXISLE_VERSION), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hexisle
