@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "interface/offers/offer_panel.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
@@ -15,7 +16,7 @@
 namespace hexisle {
 
 void PopUpRefund::SetPopUp(Hex& hex) {
-    world().clock().SetTimeScale(0.f);
+    StopClockForOffer(*this);
     _hexCost = hex.costBuildPurchase;
     if (Text* cost = textCost.get())
         cost->SetText(std::string(kCostPrefix) + std::to_string(_hexCost));
@@ -25,21 +26,8 @@ void PopUpRefund::SetPopUp(Hex& hex) {
         if (Image* icon = IconBuild.get(); icon && !building->Icon.empty())
             icon->SetSprite(building->Icon);
     }
-    const Ref<PopUpRefund> self(this);
-    if (Button* reward = RefundButtonRw.get()) {
-        reward->RemoveAllListeners();
-        reward->AddListener([self] {
-            if (PopUpRefund* offer = self.get())
-                offer->ClickRefundRw();
-        });
-    }
-    if (Button* plain = RefundButton.get()) {
-        plain->RemoveAllListeners();
-        plain->AddListener([self] {
-            if (PopUpRefund* offer = self.get())
-                offer->ClickRefund();
-        });
-    }
+    reward_.Listen(RefundButtonRw.get(), [this] { ClickRefundRw(); });
+    plain_.Listen(RefundButton.get(), [this] { ClickRefund(); });
 }
 
 void PopUpRefund::ClickRefundRw(AdButton* /*adButton*/) {
@@ -55,8 +43,7 @@ void PopUpRefund::Pay(std::int32_t coins) {
         balance->SetSoftResource(balance->SoftResource() + coins);
         balance->UpdateUISoft();
     }
-    world().clock().SetTimeScale(1.f);
-    gameObject().SetActive(false);
+    CloseOffer(*this);
 }
 
 }  // namespace hexisle

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "interface/offers/offer_button_listener.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/ref.hpp"
 
@@ -16,7 +17,8 @@ class Image;
 class Text;
 
 // Contract: setting the offer up stops the game clock; either button pays, refreshes the coin
-// display, starts the clock again and closes the panel (this component's scene object).
+// display, starts the clock again and closes the panel (this component's scene object). Each
+// set-up replaces its own listeners on the buttons and leaves those of others.
 class PopUpRefund : public Behaviour {
   public:
     static constexpr std::string_view kCostPrefix = "+";
@@ -40,6 +42,8 @@ class PopUpRefund : public Behaviour {
     void Pay(std::int32_t coins);
 
     std::int32_t _hexCost = 0;
+    OfferButtonListener reward_;
+    OfferButtonListener plain_;
 };
 
 }  // namespace hexisle

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/scene/ref.hpp"
+#include "platform/services/signal.hpp"
 #include "production/build.hpp"
 #include "units/ability.hpp"
 
@@ -9,7 +10,8 @@ namespace hexisle {
 
 class GameObject;
 
-// Only a building whose hex is Construct shows it; a boost that began on a site stays unseen.
+// Listens to the offers' boost event from its initialization on. Only a building whose hex is
+// Construct shows it; a boost that began on a site stays unseen.
 class ShowFxAbility : public Ability<Build> {
   public:
     // Designer-set.
@@ -17,6 +19,12 @@ class ShowFxAbility : public Ability<Build> {
 
     // The boost offer's on/off report.
     void ShowFx(bool isActive);
+
+  protected:
+    void Initialize() override;
+
+  private:
+    ScopedConnection _boostChanged;
 };
 
 }  // namespace hexisle
