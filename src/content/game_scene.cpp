@@ -1,0 +1,63 @@
+// The game scene's builder and its opening.
+#include "content/game_scene.hpp"
+
+#include <string>
+
+#include "content/cameras.hpp"
+#include "content/content_layers.hpp"
+#include "content/hex_prefab.hpp"
+#include "content/interface_prefab.hpp"
+#include "content/island_regions.hpp"
+#include "content/scene_assets.hpp"
+#include "content/scene_managers.hpp"
+#include "content/worker_prefab.hpp"
+#include "platform/camera/camera_brain.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "units/active_ability_system.hpp"
+#include "units/passive_system.hpp"
+#include "worker/character.hpp"
+#include "world/hex_collision_layers.hpp"
+
+namespace hexisle {
+namespace {
+
+constexpr std::string_view kGameSceneName = "Game";
+
+// Root order is hierarchy order: the composition root first, then the island, whose hexes the
+// registry numbers in that order.
+void BuildGameScene(World& world, const SceneAssets& assets) {
+    const IslandData& island = *assets.island;
+    AddCompositionRoot(world, assets);
+    const HexKit kit = HexKit::ForIsland(island, assets.upgradeTables, assets.sounds.hexBought);
+    AddIslandHexes(world, island, kit, assets.buildings.sites);
+
+    ManagedParts parts;
+    parts.worker = AddWorker(world, WorkerKit{island.worker, assets.sounds, assets.minedPieces},
+                             kHexGroundHeight);
+    parts.cameras = AddCameras(world, island.followCamera, parts.worker->transform());
+    parts.interface = AddInterface(world, island);
+    AddFloatingTextHolder(world, assets.floatingText);
+    AddSceneManagers(world, assets, parts);
+}
+
+}  // namespace
+
+void RegisterGameScene(World& world, std::shared_ptr<const IslandData> island) {
+    std::shared_ptr<const SceneAssets> assets = MakeSceneAssets(std::move(island));
+    world.RegisterScene(kGameSceneIndex, std::string(kGameSceneName),
+                        [assets](World& into, Scene&) { BuildGameScene(into, *assets); });
+}
+
+void OpenGameScene(World& world) {
+    world.MakeCurrent();
+    auto& physics = world.System<PhysicsWorld>();
+    HexCollisionLayers::SetUp(physics.layers());
+    ContentLayers::SetUp(physics.layers());
+    physics.SetGroundHeight(kHexGroundHeight);
+    world.System<CameraBrain>();
+    world.LoadSceneNow(kGameSceneIndex);
+    PassiveSystem::CreateInstance(world);
+    ActiveAbilitySystem::CreateInstance(world);
+}
+
+}  // namespace hexisle

@@ -1,0 +1,160 @@
+// AddHex: the tree of one hex, wired as the state machine and the neighbour rules expect.
+#include "content/hex_prefab.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "content/scene_palette.hpp"
+#include "platform/physics/hex_prism_collider.hpp"
+#include "platform/physics/sphere_collider.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/text.hpp"
+#include "world/check_neighbours_ability.hpp"
+#include "world/check_state_ability.hpp"
+#include "world/hex.hpp"
+#include "world/hex_collision_layers.hpp"
+#include "world/hex_cost_text.hpp"
+#include "world/hex_player_trigger_enter.hpp"
+#include "world/hex_trigger_enter_ability.hpp"
+#include "world/mesh_collider_ability.hpp"
+#include "world/purchase_hex_ability.hpp"
+
+namespace hexisle {
+namespace {
+
+// Heights the state machine's tweens work to: a hidden tile sinks, a revealed one stands at
+// kRevealedY, and the bought ground lands where the sale marker stands.
+constexpr float kHiddenY = -0.825f;
+constexpr float kRevealedY = 0.5f;
+constexpr float kTileHeight = 0.2f;
+static_assert(kRevealedY + 0.5f * kTileHeight == kHexGroundHeight);
+constexpr float kMarkerFit = 0.8f;
+constexpr float kMarkerHeight = 0.02f;
+constexpr float kMarkerLift = 0.11f;
+constexpr float kPriceLift = 0.45f;
+constexpr int kPriceFontSize = 26;
+
+constexpr std::string_view kHiddenName = "Hidden";
+constexpr std::string_view kOpenedName = "Opened";
+constexpr std::string_view kVisualName = "Visual";
+constexpr std::string_view kPropsName = "Props";
+constexpr std::string_view kSaleName = "Sale";
+constexpr std::string_view kMarkerName = "Marker";
+constexpr std::string_view kWallName = "Wall";
+constexpr std::string_view kGroundName = "Ground";
+constexpr std::string_view kPurchaseTriggerName = "PurchaseTrigger";
+constexpr std::string_view kNeighbourTriggerName = "NeighbourTrigger";
+constexpr std::string_view kBuildEmptyName = "BuildEmpty";
+
+GameObject& Part(World& world, Transform& root, std::string_view name,
+                 glm::vec3 at = glm::vec3(0.f)) {
+    GameObject& part = world.CreateObject(std::string(name), &root);
+    part.transform().SetLocalPosition(at);
+    return part;
+}
+
+HexPrismCollider& Prism(GameObject& object, int layer, float radius, float height,
+                        glm::vec3 center) {
+    object.SetLayer(layer);
+    auto& prism = object.AddComponent<HexPrismCollider>();
+    prism.SetCircumradius(radius);
+    prism.SetHeight(height);
+    prism.SetCenter(center);
+    return prism;
+}
+
+std::shared_ptr<const UpgradeLevels> TableOf(const HexData& data, const HexKit& kit) {
+    if (data.upgrades.empty() || !kit.upgradeTables)
+        return nullptr;
+    const auto found = kit.upgradeTables->find(data.upgrades);
+    if (found == kit.upgradeTables->end())
+        throw std::invalid_argument("Unknown upgrade table: " + data.upgrades + " of hex " +
+                                    data.name);
+    return found->second;
+}
+
+}  // namespace
+
+HexKit HexKit::ForIsland(const IslandData& island, const UpgradeTables& tables,
+                         AudioClip purchaseSound) {
+    HexKit kit;
+    kit.cellSize = island.cellSize;
+    kit.layout = HexColliderLayout::ForCellSize(island.cellSize);
+    kit.tile = Mesh::HexPrism(island.cellSize, kTileHeight);
+    kit.saleMarker = Mesh::HexPrism(kMarkerFit * island.cellSize, kMarkerHeight);
+    kit.purchaseSound = std::move(purchaseSound);
+    kit.upgradeTables = &tables;
+    return kit;
+}
+
+Hex& AddHex(World& world, Transform& parent, const HexData& data, const HexKit& kit) {
+    const HexColliderLayout& layout = kit.layout;
+    GameObject& root = world.CreateObject(data.name, &parent);
+    Transform& at = root.transform();
+    at.SetPosition(HexCellCentre(data.q, data.r, kit.cellSize));
+
+    auto& hex = root.AddComponent<Hex>();
+    hex.hexState = data.hexState;
+    hex.hexType = data.hexType;
+    hex.buildType = data.buildType;
+    hex.costPurchase = data.costPurchase;
+    hex.costBuildPurchase = data.costBuildPurchase;
+    hex.timePurchase = data.timePurchase;
+    hex.upgrades = TableOf(data, kit);
+    hex.currentLevel = data.currentLevel;
+    auto& machine = root.AddComponent<CheckStateAbility>();
+    root.AddComponent<PurchaseHexAbility>()._audio_down = kit.purchaseSound;
+    auto& price = root.AddComponent<HexCostText>();
+    root.AddComponent<CheckNeighboursAbility>();
+
+    machine._hiddenVisual = Part(world, at, kHiddenName, {0.f, kHiddenY, 0.f});
+    machine._hiddenVisual->AddComponent<MeshRenderer>(kit.tile, ScenePalette::kHiddenTile);
+    machine._openedVisual = Part(world, at, kOpenedName, {0.f, kRevealedY, 0.f});
+    machine._openedVisual->AddComponent<MeshRenderer>(kit.tile, ScenePalette::kRevealedTile);
+    machine._visual = Part(world, at, kVisualName, {0.f, kRevealedY, 0.f});
+    machine._visual->AddComponent<MeshRenderer>(kit.tile, ScenePalette::GroundColor(data.hexType));
+    machine._props = Part(world, at, kPropsName);
+
+    GameObject& sale = Part(world, at, kSaleName, {0.f, kRevealedY, 0.f});
+    machine._visualSale = sale;
+    Part(world, sale.transform(), kMarkerName, {0.f, kMarkerLift, 0.f})
+        .AddComponent<MeshRenderer>(kit.saleMarker, ScenePalette::kForSaleMarker);
+    auto& label =
+        Part(world, sale.transform(), kHexPriceName, {0.f, kPriceLift, 0.f}).AddComponent<Text>();
+    label.SetFontSize(kPriceFontSize);
+    label.SetColor(ScenePalette::kPriceLabel);
+    price._textMesh = label;
+
+    GameObject& wall = Part(world, at, kWallName);
+    Prism(wall, HexCollisionLayers::kWall, layout.wallRadius, layout.wallHeight, layout.wallCenter);
+    machine._meshWall = wall;
+
+    GameObject& ground = Part(world, at, kGroundName);
+    Prism(ground, HexCollisionLayers::kGround, layout.groundRadius, layout.groundHeight,
+          layout.groundCenter);
+    ground.AddComponent<MeshColliderAbility>();
+
+    GameObject& purchase = Part(world, at, kPurchaseTriggerName);
+    Prism(purchase, HexCollisionLayers::kPurchase, layout.purchaseRadius, layout.purchaseHeight,
+          layout.purchaseCenter)
+        .SetTrigger(true);
+    purchase.AddComponent<HexPlayerTriggerEnter>();
+    machine._colTrigger = purchase;
+
+    GameObject& neighbours = Part(world, at, kNeighbourTriggerName);
+    neighbours.SetLayer(HexCollisionLayers::kNeighbours);
+    auto& reach = neighbours.AddComponent<SphereCollider>();
+    reach.SetTrigger(true);
+    reach.SetRadius(layout.neighbourRadius);
+    reach.SetCenter(layout.neighbourCenter);
+    neighbours.AddComponent<HexTriggerEnterAbility>();
+    machine._colHexTrigger = neighbours;
+
+    const glm::vec3 onTile{0.f, kHexGroundHeight, 0.f};
+    machine._buildTransform = Part(world, at, kHexBuildName, onTile).transform();
+    machine._visualBuildEmpty = Part(world, at, kBuildEmptyName, onTile);
+    return hex;
+}
+
+}  // namespace hexisle

@@ -1,0 +1,44 @@
+// One hex of the island with every part of its tree: the unit and its abilities, the looks of
+// each state, the price label, the four colliders sized from the cell size, the holders of its
+// building and its site.
+#pragma once
+
+#include <string_view>
+
+#include "content/island_data.hpp"
+#include "content/upgrade_tables.hpp"
+#include "platform/audio/audio_clip.hpp"
+#include "platform/render/mesh.hpp"
+#include "world/hex_grid_geometry.hpp"
+
+namespace hexisle {
+
+class Hex;
+class Transform;
+class World;
+
+// Shared by every hex of one island, so a hex's build only creates its own objects.
+struct HexKit {
+    float cellSize = 1.f;
+    HexColliderLayout layout;
+    Mesh tile;
+    Mesh saleMarker;
+    AudioClip purchaseSound;
+    const UpgradeTables* upgradeTables = nullptr;
+
+    [[nodiscard]] static HexKit ForIsland(const IslandData& island, const UpgradeTables& tables,
+                                          AudioClip purchaseSound);
+};
+
+// Names of the parts that scripted play and tests reach by scene path.
+inline constexpr std::string_view kHexPriceName = "Price";
+inline constexpr std::string_view kHexBuildName = "Build";
+
+// The top of a revealed tile: the ground the worker walks on and buildings stand on.
+inline constexpr float kHexGroundHeight = 0.6f;
+
+// The parts start active, as a designer leaves them; the registry's start-up brings them into
+// the hex's state. Throws std::invalid_argument for an upgrade table the island does not have.
+Hex& AddHex(World& world, Transform& parent, const HexData& data, const HexKit& kit);
+
+}  // namespace hexisle
