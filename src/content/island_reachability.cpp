@@ -68,25 +68,26 @@ class OpeningPlay {
         }
     }
 
+    // Causes before consequences: a hex nothing reveals keeps its region from completing, which
+    // keeps the next region closed.
     void RefuseFirstUnbought() const {
-        for (std::size_t h = 0; h < _island.hexes.size(); ++h) {
-            if (_hexRegion[h] == kNoRegion || _bought[h])
-                continue;
-            const HexData& hex = _island.hexes[h];
-            const std::string path = ChildPath("/hexes", h);
-            const auto region = static_cast<std::size_t>(_hexRegion[h]);
-            if (!_revealed[h] && !_regionOpen[region])
-                Refuse(ChildPath(path, "region"),
-                       "can never be bought: region \"" + hex.region +
-                           "\" never opens (no region that can be completed names it)");
-            if (!_revealed[h])
-                Refuse(ChildPath(path, "hexState"),
-                       "can never be bought: it starts Hided in region \"" + hex.region +
-                           "\", which is open from the start, so nothing reveals it");
-            Refuse(path, "can never be bought: it touches no hex that can be bought before it");
-        }
         if (_island.hexes.empty())
             Refuse("/hexes", "the island has no hexes");
+        for (std::size_t h = 0; h < _island.hexes.size(); ++h)
+            if (IsUnbought(h) && !_revealed[h] && _island.regions[Region(h)].opened)
+                Refuse(ChildPath(ChildPath("/hexes", h), "hexState"),
+                       "can never be bought: it starts Hided in region \"" +
+                           _island.hexes[h].region +
+                           "\", which is open from the start, so nothing reveals it");
+        for (std::size_t h = 0; h < _island.hexes.size(); ++h)
+            if (IsUnbought(h) && _regionOpen[Region(h)])
+                Refuse(ChildPath("/hexes", h),
+                       "can never be bought: it touches no hex that can be bought before it");
+        for (std::size_t h = 0; h < _island.hexes.size(); ++h)
+            if (IsUnbought(h))
+                Refuse(ChildPath(ChildPath("/hexes", h), "region"),
+                       "can never be bought: region \"" + _island.hexes[h].region +
+                           "\" never opens (no region that can be completed names it)");
     }
 
   private:
@@ -94,6 +95,13 @@ class OpeningPlay {
 
     [[noreturn]] void Refuse(const std::string& path, const std::string& problem) const {
         throw IslandFileError(_island.source, path, problem);
+    }
+
+    [[nodiscard]] bool IsUnbought(std::size_t h) const {
+        return _hexRegion[h] != kNoRegion && !_bought[h];
+    }
+    [[nodiscard]] std::size_t Region(std::size_t h) const {
+        return static_cast<std::size_t>(_hexRegion[h]);
     }
 
     [[nodiscard]] bool TouchesBought(std::size_t h) const {

@@ -237,10 +237,18 @@ void CheckRegions(const Checker& check) {
             if (!names.contains(region.successors[s]))
                 check.Refuse(ChildPath(ChildPath(path, "successors"), s),
                              "names no region: \"" + region.successors[s] + "\"");
-        if (std::none_of(island.hexes.begin(), island.hexes.end(),
-                         [&](const HexData& hex) { return hex.region == region.name; }))
-            check.Refuse(path, "region \"" + region.name + "\" has no hexes");
     }
+}
+
+void CheckRegionsCanOpen(const Checker& check) {
+    const IslandData& island = check.island;
+    std::unordered_set<std::string> withHexes;
+    for (const HexData& hex : island.hexes)
+        withHexes.insert(hex.region);
+    for (std::size_t i = 0; i < island.regions.size(); ++i)
+        if (!withHexes.contains(island.regions[i].name))
+            check.Refuse(ChildPath("/regions", i),
+                         "region \"" + island.regions[i].name + "\" has no hexes");
     if (std::none_of(island.regions.begin(), island.regions.end(),
                      [](const RegionData& r) { return r.opened; }))
         check.Refuse("/regions", "no region is opened from the start");
@@ -250,8 +258,26 @@ void CheckRegions(const Checker& check) {
     return (static_cast<std::int64_t>(q) << 32) ^ static_cast<std::uint32_t>(r);
 }
 
+// Before the names, which default to the coordinates.
+void CheckCoordinates(const Checker& check) {
+    std::unordered_map<std::int64_t, std::size_t> cells;
+    const auto& hexes = check.island.hexes;
+    for (std::size_t i = 0; i < hexes.size(); ++i) {
+        const HexData& hex = hexes[i];
+        const std::string path = ChildPath("/hexes", i);
+        if (std::abs(hex.q) > kMaxCoordinate || std::abs(hex.r) > kMaxCoordinate)
+            check.Refuse(ChildPath(path, std::abs(hex.q) > kMaxCoordinate ? "q" : "r"),
+                         "coordinates lie beyond +-" + std::to_string(kMaxCoordinate));
+        if (const auto [cell, added] = cells.emplace(CoordinateKey(hex.q, hex.r), i); !added)
+            check.Refuse(path, "coordinates (" + std::to_string(hex.q) + ", " +
+                                   std::to_string(hex.r) + ") are already taken by " +
+                                   ChildPath("/hexes", cell->second));
+    }
+}
+
 void CheckHexes(const Checker& check) {
     const IslandData& island = check.island;
+    CheckCoordinates(check);
     static_cast<void>(UniqueNames(check, island.hexes, "/hexes", "name",
                                   [](const HexData& h) -> const std::string& { return h.name; }));
     std::unordered_set<std::string> regions;
@@ -260,19 +286,11 @@ void CheckHexes(const Checker& check) {
     std::unordered_map<std::string, const UpgradeTableData*> tables;
     for (const UpgradeTableData& table : island.upgradeTables)
         tables.emplace(table.name, &table);
-    std::unordered_map<std::int64_t, std::size_t> cells;
 
     for (std::size_t i = 0; i < island.hexes.size(); ++i) {
         const HexData& hex = island.hexes[i];
         const std::string path = ChildPath("/hexes", i);
         const auto at = [&](std::string_view key) { return ChildPath(path, key); };
-        if (std::abs(hex.q) > kMaxCoordinate || std::abs(hex.r) > kMaxCoordinate)
-            check.Refuse(at(std::abs(hex.q) > kMaxCoordinate ? "q" : "r"),
-                         "coordinates lie beyond +-" + std::to_string(kMaxCoordinate));
-        if (const auto [cell, added] = cells.emplace(CoordinateKey(hex.q, hex.r), i); !added)
-            check.Refuse(path, "coordinates (" + std::to_string(hex.q) + ", " +
-                                   std::to_string(hex.r) + ") are already taken by " +
-                                   ChildPath("/hexes", cell->second));
         if (NameOf(hex.hexType).empty())
             check.Refuse(at("hexType"), "not a hex type");
         if (NameOf(hex.buildType).empty())
@@ -337,6 +355,7 @@ void ValidateIsland(const IslandData& island) {
     CheckBuildings(check);
     CheckRegions(check);
     CheckHexes(check);
+    CheckRegionsCanOpen(check);
     CheckEveryHexCanBeBought(island);
 }
 
