@@ -28,7 +28,8 @@ constexpr std::string_view kGameSceneName = "Game";
 void BuildGameScene(World& world, const SceneAssets& assets) {
     const IslandData& island = *assets.island;
     AddCompositionRoot(world, assets);
-    const HexKit kit = HexKit::ForIsland(island, assets.upgradeTables, assets.sounds.hexBought);
+    const HexKit kit =
+        HexKit::ForIsland(island, assets.upgradeTables, assets.sounds.hexBought, assets.hexOpenFx);
     AddIslandHexes(world, island, kit, assets.buildings.sites);
 
     ManagedParts parts;

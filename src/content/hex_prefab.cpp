@@ -77,13 +77,14 @@ std::shared_ptr<const UpgradeLevels> TableOf(const HexData& data, const HexKit& 
 }  // namespace
 
 HexKit HexKit::ForIsland(const IslandData& island, const UpgradeTables& tables,
-                         AudioClip purchaseSound) {
+                         AudioClip purchaseSound, Prefab openFx) {
     HexKit kit;
     kit.cellSize = island.cellSize;
     kit.layout = HexColliderLayout::ForCellSize(island.cellSize);
     kit.tile = Mesh::HexPrism(island.cellSize, kTileHeight);
     kit.saleMarker = Mesh::HexPrism(kMarkerFit * island.cellSize, kMarkerHeight);
     kit.purchaseSound = std::move(purchaseSound);
+    kit.openFx = std::move(openFx);
     kit.upgradeTables = &tables;
     return kit;
 }
@@ -103,6 +104,7 @@ Hex& AddHex(World& world, Transform& parent, const HexData& data, const HexKit& 
     hex.timePurchase = data.timePurchase;
     hex.upgrades = TableOf(data, kit);
     hex.currentLevel = data.currentLevel;
+    hex.fx = kit.openFx;
     auto& machine = root.AddComponent<CheckStateAbility>();
     root.AddComponent<PurchaseHexAbility>()._audio_down = kit.purchaseSound;
     auto& price = root.AddComponent<HexCostText>();

@@ -9,6 +9,7 @@
 #include "content/upgrade_tables.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/render/mesh.hpp"
+#include "platform/scene/prefab.hpp"
 #include "world/hex_grid_geometry.hpp"
 
 namespace hexisle {
@@ -24,10 +25,11 @@ struct HexKit {
     Mesh tile;
     Mesh saleMarker;
     AudioClip purchaseSound;
+    Prefab openFx;
     const UpgradeTables* upgradeTables = nullptr;
 
     [[nodiscard]] static HexKit ForIsland(const IslandData& island, const UpgradeTables& tables,
-                                          AudioClip purchaseSound);
+                                          AudioClip purchaseSound, Prefab openFx);
 };
 
 // Names of the parts that scripted play and tests reach by scene path.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/content_layers.hpp"
-#include "content/floating_text.hpp"
+#include "content/scene_effects.hpp"
 #include "content/scene_palette.hpp"
 #include "frame/poolable_object.hpp"
 #include "platform/physics/sphere_collider.hpp"

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "content/floating_text.hpp"
+#include "content/scene_effects.hpp"
 
 namespace hexisle {
 namespace {
@@ -37,6 +37,7 @@ std::shared_ptr<const SceneAssets> MakeSceneAssets(std::shared_ptr<const IslandD
     assets->resources = MakeResourceTemplates(*island, assets->sounds);
     assets->buildings = MakeBuildingTemplates(*island, assets->resources, assets->sounds);
     assets->floatingText = FloatingTextTemplate();
+    assets->hexOpenFx = HexOpenFxTemplate(island->cellSize);
     assets->minedPieces = MinedPieces(*island, assets->resources);
     assets->island = std::move(island);
     return assets;

@@ -21,6 +21,7 @@ struct SceneAssets {
     ResourceTemplates resources;
     BuildingTemplates buildings;
     Prefab floatingText;
+    Prefab hexOpenFx;
     // By HexType number, then the coin piece: what the worker mines beside each kind of hex.
     std::vector<Prefab> minedPieces;
 };

@@ -1,11 +1,13 @@
-// FloatingTextReturn and the floating text template.
-#include "content/floating_text.hpp"
+// The floating text and hex opening templates.
+#include "content/scene_effects.hpp"
 
 #include <string>
 
 #include "content/scene_palette.hpp"
+#include "interface/effects/delay_destroy.hpp"
+#include "interface/effects/destroy_after_time.hpp"
 #include "interface/text_res_fx.hpp"
-#include "platform/lifetime/template_instance_pool.hpp"
+#include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -13,19 +15,12 @@
 namespace hexisle {
 namespace {
 
+constexpr float kShownSeconds = 1.f;
 constexpr int kFontSize = 24;
+constexpr float kBurstRadius = 0.6f;
+constexpr float kBurstHeight = 1.f;
 
 }  // namespace
-
-void FloatingTextReturn::OnEnable() {
-    world().System<TemplateInstancePool>().Return(gameObject(), kShownSeconds);
-}
-
-void FloatingTextReturn::Update() {
-    Transform& placed = transform();
-    placed.SetPosition(placed.position() +
-                       glm::vec3(0.f, kRisePerSecond * world().clock().deltaTime(), 0.f));
-}
 
 Prefab FloatingTextTemplate() {
     return Prefab(std::string(kFloatingTextName), [](GameObject& root) {
@@ -34,9 +29,19 @@ Prefab FloatingTextTemplate() {
         text.Icon = world.CreateObject("Icon", &root.transform()).AddComponent<Image>();
         auto& label = world.CreateObject("Label", &root.transform()).AddComponent<Text>();
         label.SetFontSize(kFontSize);
-        label.SetColor(ScenePalette::kPiece[0]);
+        label.SetColor(ScenePalette::PieceColor(ResourceType::Coin));
         text.Text = label;
-        root.AddComponent<FloatingTextReturn>();
+        root.AddComponent<DelayDestroy>().TimeToDestroy = kShownSeconds;
+    });
+}
+
+Prefab HexOpenFxTemplate(float cellSize) {
+    return Prefab(std::string(kHexOpenFxName), [cellSize](GameObject& root) {
+        GameObject& burst = root.world().CreateObject("Burst", &root.transform());
+        burst.transform().SetLocalPosition({0.f, kBurstHeight * cellSize, 0.f});
+        burst.AddComponent<MeshRenderer>(Mesh::Sphere(kBurstRadius * cellSize),
+                                         ScenePalette::kBoostFx);
+        root.AddComponent<DestroyAfterTime>().lifetime = kShownSeconds;
     });
 }
 

@@ -1,26 +1,19 @@
-// The floating "+N" text that rises over a producing building: its template, and the part that
-// lifts it and gives it back to the template instance pool.
+// The island's short-lived effects: the floating "+N" text over a producing building and the
+// burst where a hex opens, each leaving by itself.
 #pragma once
 
 #include <string_view>
 
-#include "platform/scene/component.hpp"
 #include "platform/scene/prefab.hpp"
 
 namespace hexisle {
 
-// Without it every text stays in the scene once shown, and a long game piles them up.
-class FloatingTextReturn : public Behaviour {
-  public:
-    static constexpr float kShownSeconds = 1.f;
-    static constexpr float kRisePerSecond = 1.5f;
-
-    void OnEnable() override;
-    void Update() override;
-};
-
 inline constexpr std::string_view kFloatingTextName = "FloatingText";
+inline constexpr std::string_view kHexOpenFxName = "OpenFx";
 
+// Back to the template instance pool a second after it shows.
 [[nodiscard]] Prefab FloatingTextTemplate();
+// Destroyed a second after it appears.
+[[nodiscard]] Prefab HexOpenFxTemplate(float cellSize);
 
 }  // namespace hexisle
