@@ -20,12 +20,16 @@ struct RegionData {
     std::vector<std::string> successors;  // regions opened when this one is complete
     glm::vec3 cameraPoint{0.f};           // where the region camera looks when it opens
     bool opened = false;                  // open from the first start
+
+    bool operator==(const RegionData&) const = default;
 };
 
 // A simple shape standing for a building level; the front-end draws it.
 struct ShapeData {
     std::string kind = "box";          // "box" or "cylinder"
     glm::vec3 size{0.6f, 0.8f, 0.6f};  // box extents; a cylinder reads x as radius, y as height
+
+    bool operator==(const ShapeData&) const = default;
 };
 
 struct UpgradeLevelData {
@@ -37,11 +41,15 @@ struct UpgradeLevelData {
     std::int32_t maxResForCar = 20;
     std::int32_t convertK = 0;
     ShapeData shape;  // the building's look at this level
+
+    bool operator==(const UpgradeLevelData&) const = default;
 };
 
 struct UpgradeTableData {
     std::string name;
     std::vector<UpgradeLevelData> levels;  // index = upgrade level
+
+    bool operator==(const UpgradeTableData&) const = default;
 };
 
 struct HexData {
@@ -57,6 +65,8 @@ struct HexData {
     HexState hexState = HexState::Hided;
     std::string upgrades;           // name of an upgrade table; required for a hex with a building
     std::int32_t currentLevel = 0;  // table level the generator's timing reads; never changes
+
+    bool operator==(const HexData&) const = default;
 };
 
 // A building kind: the template a hex of `hexType` raises for `buildType`.
@@ -66,12 +76,16 @@ struct BuildingTemplateData {
     BuildType buildType = BuildType::none;
     ResourceType produces = ResourceType::Coin;       // generators: the piece they make
     ShapeData site{"cylinder", {0.3f, 0.05f, 0.3f}};  // the waiting site on an unbought hex
+
+    bool operator==(const BuildingTemplateData&) const = default;
 };
 
 struct ResourceTemplateData {
     ResourceType type = ResourceType::Coin;
     std::string name;
     std::int32_t coins = 1;  // ConvToCoins: what one unit is worth
+
+    bool operator==(const ResourceTemplateData&) const = default;
 };
 
 struct PoolGroupData {
@@ -79,18 +93,24 @@ struct PoolGroupData {
     std::int32_t initialCount = 10;  // copies of each member made at start
     bool isLimited = true;
     std::vector<std::string> members;  // resource template names, or "FloatingText"
+
+    bool operator==(const PoolGroupData&) const = default;
 };
 
 struct WorkerData {
     std::vector<float> speed{5.f};                       // per speed level
     std::vector<std::int32_t> MaxCountResInventory{10};  // backpack pieces per capacity level
     glm::vec3 start{0.f};                                // where the worker stands at first
+
+    bool operator==(const WorkerData&) const = default;
 };
 
 struct FollowCameraData {
     float startDistance = 30.f;
     float distancePerLevel = 10.f;
     float smoothSpeed = 5.5f;
+
+    bool operator==(const FollowCameraData&) const = default;
 };
 
 struct IslandData {
@@ -111,6 +131,8 @@ struct IslandData {
     Json offers;
     Json store;
     Json ads;
+
+    bool operator==(const IslandData&) const = default;
 };
 
 }  // namespace hexisle

@@ -1,12 +1,15 @@
 // Generated islands: playable by the same checks as a file, of the asked size, with every kind of
-// generator and several regions, and the same for the same seed.
+// generator and several regions, the same for the same seed, and written out as a file the loader
+// reads back.
 #include <set>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "content/island_generator.hpp"
+#include "content/island_loader.hpp"
 #include "content/island_validation.hpp"
+#include "content/island_writer.hpp"
 
 namespace hexisle {
 namespace {
@@ -52,6 +55,11 @@ TEST(IslandGenerator, IsTheSameIslandForTheSameSeed) {
     };
     EXPECT_EQ(layout(GenerateIsland(500, 42u)), layout(GenerateIsland(500, 42u)));
     EXPECT_NE(layout(GenerateIsland(500, 42u)), layout(GenerateIsland(500, 43u)));
+}
+
+TEST(IslandGenerator, WritesAFileTheLoaderReadsBackUnchanged) {
+    const IslandData island = GenerateIsland(300, 5u);
+    EXPECT_EQ(ParseIsland(IslandToJson(island), island.source), island);
 }
 
 TEST(IslandGenerator, RefusesAnEmptyIsland) {

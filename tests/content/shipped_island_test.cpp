@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "content/island_loader.hpp"
+#include "content/island_writer.hpp"
 #include "world/hex_grid_geometry.hpp"
 
 namespace hexisle {
@@ -88,6 +89,10 @@ TEST_F(ShippedIsland, HasTheRegionsAndHexesAPlayerWorksThrough) {
     EXPECT_EQ(startHexes[0]->region, island->regions.front().name);
     EXPECT_EQ(island->worker.start,
               HexCellCentre(startHexes[0]->q, startHexes[0]->r, island->cellSize));
+}
+
+TEST_F(ShippedIsland, ReadsBackUnchangedOnceWrittenWithEveryKey) {
+    EXPECT_EQ(ParseIsland(IslandToJson(*island), island->source), *island);
 }
 
 TEST_F(ShippedIsland, IsOneCompactBlobAroundTheStart) {
