@@ -53,9 +53,13 @@ void BuildUi::AddUiCell(UpgradeType type) {
     if (!record || UiCellTemplate.IsEmpty())
         return;
     Transform* parent = LayoutGroup ? &LayoutGroup->transform() : nullptr;
-    BuildUiCell* cell = world().Instantiate(UiCellTemplate, parent).GetComponent<BuildUiCell>();
-    if (!cell)
+    GameObject& copy = world().Instantiate(UiCellTemplate, parent);
+    BuildUiCell* cell = copy.GetComponent<BuildUiCell>();
+    if (!cell) {
+        Log::Warning(std::string(kNoCellOnTemplate) + UiCellTemplate.name(), this);
+        world().DestroyImmediate(copy);
         return;
+    }
     if (Image* icon = cell->IconImg.get())
         icon->SetSprite(record->Icon);
     cell->item = record->itemTemplate;

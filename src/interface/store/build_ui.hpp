@@ -26,11 +26,14 @@ class GameObject;
 //   purchase attempt; coins arriving meanwhile do not touch them.
 // - A refused purchase (too few coins, no next level) charges nothing and flashes the coin tab.
 // - Of two records of one kind in upgradeHexes the later one wins, wherever a record is looked up.
+// - A level outside its kind's Cost table logs a warning and leaves that cell blank and never
+//   buyable, rather than reading past the table.
 // - Levels come from PlayerConfig and coins from ResourcesManager; without either nothing is
 //   bought and levels read as -1 (no level).
 class BuildUi : public Behaviour {
   public:
     static constexpr std::string_view kNoPrice = "BuildUi: no price for the level of ";
+    static constexpr std::string_view kNoCellOnTemplate = "BuildUi: no BuildUiCell on ";
     static constexpr std::int32_t kNoLevel = -1;
 
     // Designer-set.
