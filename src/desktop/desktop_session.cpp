@@ -1,0 +1,160 @@
+// The window's event handling and the order of one drawn frame.
+#include "desktop/desktop_session.hpp"
+
+#include <chrono>
+#include <ctime>
+#include <string>
+
+#include <SDL2/SDL.h>
+
+#include "desktop/audio/sdl_audio_backend.hpp"
+#include "platform/audio/audio_system.hpp"
+#include "platform/core/log.hpp"
+#include "platform/display/screen.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/settings/settings_system.hpp"
+#include "platform/ui/event_system.hpp"
+
+namespace hexisle {
+namespace {
+
+constexpr const char* kScreenshotWritten = "Screenshot written: ";
+constexpr const char* kScreenshotPrefix = "hexisle-";
+
+}  // namespace
+
+DesktopSession::DesktopSession(World& world, const SessionSettings& settings)
+    : world_(world),
+      window_({.width = settings.width,
+               .height = settings.height,
+               .offscreen = settings.offscreen,
+               .withAudio = !settings.offscreen}) {
+    imgui_ = std::make_unique<ImGuiLayer>(window_.handle(), window_.glContext());
+    scene_ = std::make_unique<SceneRenderer>();
+    painter_ = std::make_unique<InterfacePainter>(imgui_->labelFont());
+    if (window_.audioReady()) {
+        if (auto device = SdlAudioBackend::Open()) {
+            world_.System<AudioSystem>().SetBackend(std::move(device));
+            audioInstalled_ = true;
+        }
+    }
+    float dpi = 0.f;
+    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi > 0.f)
+        world_.System<Screen>().SetDpi(dpi);
+    SyncScreen();
+}
+
+DesktopSession::~DesktopSession() {
+    // The device goes before SDL's audio system does.
+    if (audioInstalled_)
+        if (auto* audio = world_.FindSystem<AudioSystem>())
+            audio->SetBackend(nullptr);
+}
+
+ScreenMapping DesktopSession::mapping() const {
+    const Screen& screen = world_.System<Screen>();
+    return {screen.size(), glm::vec2(window_.windowSize())};
+}
+
+void DesktopSession::SyncScreen() {
+    Screen& screen = world_.System<Screen>();
+    const glm::ivec2 drawable = window_.drawableSize();
+    if (drawable.x > 0 && drawable.y > 0 &&
+        (drawable.x != screen.surfaceWidth() || drawable.y != screen.surfaceHeight()))
+        screen.SetSurfaceSize(drawable.x, drawable.y);
+    const int interval = window_.offscreen() ? 0 : screen.vSyncCount();
+    if (interval != swapInterval_) {
+        window_.SetSwapInterval(interval);
+        swapInterval_ = interval;
+    }
+}
+
+bool DesktopSession::PumpEvents() {
+    EventSystem& events = world_.System<EventSystem>();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        imgui_->Feed(event);
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            world_.Quit();
+            return false;
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            input_.ReleaseAll(events);
+            continue;
+        }
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym >= SDLK_F1 &&
+            event.key.keysym.sym <= SDLK_F12) {
+            HandleFunctionKey(event.key.keysym.sym);
+            continue;
+        }
+        const bool pointerEvent = event.type == SDL_MOUSEBUTTONDOWN ||
+                                  event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONUP;
+        // A press on the inspector stays there; a drag begun in the game keeps going to it.
+        if (inspectorOpen_ && pointerEvent && !input_.mouseHeld() && imgui_->wantsPointer())
+            continue;
+        if (inspectorOpen_ && (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
+            imgui_->wantsKeyboard())
+            continue;
+        input_.Feed(event, mapping(), events);
+    }
+    SyncScreen();
+    return true;
+}
+
+void DesktopSession::HandleFunctionKey(int keycode) {
+    switch (keycode) {
+        case SDLK_F1:
+            inspectorOpen_ = !inspectorOpen_;
+            break;
+        case SDLK_F11:
+            window_.SetFullScreen(!window_.fullScreen());
+            break;
+        case SDLK_F12:
+            screenshotAsked_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopSession::Draw(float frameMilliseconds) {
+    SyncScreen();
+    scene_->Render(world_, window_.drawableSize());
+    imgui_->BeginFrame();
+    painter_->Paint(world_, mapping(), imgui_->backgroundList());
+    if (inspectorOpen_)
+        inspector_.Draw(world_, frameMilliseconds);
+    imgui_->EndFrame();
+}
+
+FramePixels DesktopSession::ReadPixels() const {
+    return ReadFramebuffer(window_.drawableSize());
+}
+
+void DesktopSession::Present() {
+    if (screenshotAsked_) {
+        screenshotAsked_ = false;
+        const std::filesystem::path file = ScreenshotPath();
+        if (WritePng(ReadPixels(), file))
+            Log::Info(kScreenshotWritten + file.string());
+    }
+    window_.Present();
+}
+
+std::filesystem::path DesktopSession::ScreenshotPath() const {
+    // Next to the saves: the settings file's folder when the store has one.
+    std::filesystem::path folder = ".";
+    std::error_code error;
+    const std::filesystem::path store = world_.System<SettingsSystem>().store().name();
+    if (std::filesystem::is_regular_file(store, error))
+        folder = store.parent_path();
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return folder / (std::string(kScreenshotPrefix) + stamp + ".png");
+}
+
+}  // namespace hexisle

@@ -1,0 +1,68 @@
+// One window on one world: input in, the 3D pass and the interface out, the inspector on F1,
+// full screen on F11 and screenshots on F12.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "desktop/input/input_feed.hpp"
+#include "desktop/inspector/inspector.hpp"
+#include "desktop/interface/imgui_layer.hpp"
+#include "desktop/interface/interface_painter.hpp"
+#include "desktop/platform_sdl/sdl_window.hpp"
+#include "desktop/render/scene_renderer.hpp"
+#include "desktop/render/screenshot.hpp"
+
+namespace hexisle {
+
+class World;
+
+struct SessionSettings {
+    int width = 1280;
+    int height = 720;
+    bool offscreen = false;
+};
+
+class DesktopSession {
+  public:
+    // Throws std::runtime_error when the window or its context cannot be made. On a display
+    // the sound device is opened for the world's audio system, when there is one.
+    DesktopSession(World& world, const SessionSettings& settings);
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // Handles the window's pending events. False once the window was closed: the world has
+    // then quit.
+    bool PumpEvents();
+    // Draws the world as it stands into the back buffer; `frameMilliseconds` feeds the
+    // inspector's readout.
+    void Draw(float frameMilliseconds = 0.f);
+    // Shows the drawn frame, writing it out first when F12 asked for it.
+    void Present();
+    [[nodiscard]] FramePixels ReadPixels() const;
+
+    [[nodiscard]] SdlWindow& window() noexcept { return window_; }
+    [[nodiscard]] const SceneRenderer& sceneRenderer() const noexcept { return *scene_; }
+    [[nodiscard]] ScreenMapping mapping() const;
+
+  private:
+    void HandleFunctionKey(int keycode);
+    void SyncScreen();
+    [[nodiscard]] std::filesystem::path ScreenshotPath() const;
+
+    World& world_;
+    SdlWindow window_;
+    std::unique_ptr<ImGuiLayer> imgui_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<InterfacePainter> painter_;
+    InputFeed input_;
+    Inspector inspector_;
+    bool inspectorOpen_ = false;
+    bool screenshotAsked_ = false;
+    bool audioInstalled_ = false;
+    int swapInterval_ = -1;
+};
+
+}  // namespace hexisle

@@ -1,0 +1,287 @@
+// Interface drawing: projection of rectangles and labels, and their ImGui shapes.
+#include "desktop/interface/interface_painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <imgui.h>
+
+#include "desktop/interface/im_color.hpp"
+#include "desktop/interface/sprite_look.hpp"
+#include "platform/camera/camera.hpp"
+#include "platform/display/enabled_set.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+
+namespace hexisle {
+namespace {
+
+// Below this a label is a smudge; skipping it also spares the far end of a large island.
+constexpr float kSmallestLabelPoints = 4.f;
+constexpr float kPanelRounding = 0.18f;  // of the smaller side
+constexpr float kRingThickness = 0.12f;  // of the radius
+constexpr float kShadowOffset = 0.06f;   // of the font size
+constexpr float kShadowAlpha = 0.45f;
+constexpr int kRadialSegments = 48;
+
+ImVec2 Im(glm::vec2 p) {
+    return {p.x, p.y};
+}
+
+void DrawShape(ImDrawList& list, SpriteLook look, const glm::vec2 (&c)[4], ImU32 color) {
+    const glm::vec2 lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+    const glm::vec2 hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+    const glm::vec2 center = (lo + hi) * 0.5f;
+    const float radius = std::min(hi.x - lo.x, hi.y - lo.y) * 0.5f;
+    switch (look) {
+        case SpriteLook::Circle:
+            list.AddCircleFilled(Im(center), radius, color);
+            return;
+        case SpriteLook::Ring:
+            list.AddCircle(Im(center), radius * (1.f - kRingThickness * 0.5f), color, 0,
+                           radius * kRingThickness);
+            return;
+        case SpriteLook::Panel:
+            // Rounding needs an upright rectangle; turned panels stay sharp.
+            if (std::abs(c[0].x - c[1].x) < 0.5f && std::abs(c[0].y - c[3].y) < 0.5f) {
+                list.AddRectFilled(Im(lo), Im(hi), color, radius * 2.f * kPanelRounding);
+                return;
+            }
+            break;
+        case SpriteLook::Plain:
+            break;
+    }
+    list.AddQuadFilled(Im(c[0]), Im(c[1]), Im(c[2]), Im(c[3]), color);
+}
+
+// The part of the rectangle a filled image shows.
+void DrawFilled(ImDrawList& list, const Image& image, const glm::vec2 (&c)[4], ImU32 color) {
+    const float amount = image.fillAmount();
+    if (amount <= 0.f)
+        return;
+    switch (image.fillMethod()) {
+        case ImageFillMethod::Horizontal: {
+            const glm::vec2 ur = glm::mix(c[1], c[2], amount);
+            const glm::vec2 lr = glm::mix(c[0], c[3], amount);
+            list.AddQuadFilled(Im(c[0]), Im(c[1]), Im(ur), Im(lr), color);
+            return;
+        }
+        case ImageFillMethod::Vertical: {
+            const glm::vec2 ul = glm::mix(c[0], c[1], amount);
+            const glm::vec2 ur = glm::mix(c[3], c[2], amount);
+            list.AddQuadFilled(Im(c[0]), Im(ul), Im(ur), Im(c[3]), color);
+            return;
+        }
+        case ImageFillMethod::Radial360: {
+            // Clockwise from the top, as timers run.
+            const glm::vec2 center = (c[0] + c[2]) * 0.5f;
+            const glm::vec2 half = glm::abs(c[2] - c[0]) * 0.5f;
+            const int segments = std::max(2, static_cast<int>(kRadialSegments * amount));
+            list.PathLineTo(Im(center));
+            for (int i = 0; i <= segments; ++i) {
+                const float angle = 6.2831853f * amount * static_cast<float>(i) / segments;
+                list.PathLineTo(
+                    Im(center + glm::vec2(std::sin(angle) * half.x, -std::cos(angle) * half.y)));
+            }
+            list.PathFillConvex(color);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void InterfacePainter::Paint(World& world, const ScreenMapping& mapping, ImDrawList& list) {
+    mapping_ = mapping;
+    if (const Camera* camera = Camera::Main(world)) {
+        PaintSprites(world, *camera, list);
+        PaintWorldLabels(world, *camera, list);
+    }
+    auto* canvases = world.FindSystem<EnabledSet<Canvas>>();
+    if (!canvases)
+        return;
+    std::vector<Canvas*> roots = canvases->Members();
+    std::erase_if(roots, [](const Canvas* canvas) { return !canvas->isRootCanvas(); });
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        const bool aWorld = a->renderMode() == CanvasRenderMode::WorldSpace;
+        const bool bWorld = b->renderMode() == CanvasRenderMode::WorldSpace;
+        if (aWorld != bWorld)
+            return aWorld;
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    for (const Canvas* canvas : roots)
+        PaintCanvas(*canvas, list);
+}
+
+glm::vec2 InterfacePainter::ToWindow(const Camera* camera, glm::vec3 world, bool& inFront) const {
+    if (!camera) {
+        inFront = true;
+        return mapping_.ToWindow(glm::vec2(world));
+    }
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    inFront = screen.z > camera->nearClipPlane();
+    return mapping_.ToWindow(glm::vec2(screen));
+}
+
+void InterfacePainter::PaintSprites(World& world, const Camera& camera, ImDrawList& list) const {
+    auto* sprites = world.FindSystem<EnabledSet<SpriteRenderer>>();
+    if (!sprites)
+        return;
+    std::vector<SpriteRenderer*> drawn = sprites->Members();
+    std::stable_sort(drawn.begin(), drawn.end(), [](const auto* a, const auto* b) {
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    for (const SpriteRenderer* sprite : drawn) {
+        const Transform& t = sprite->transform();
+        glm::vec2 corners[4];
+        const glm::vec3 local[4] = {
+            {-0.5f, -0.5f, 0.f}, {-0.5f, 0.5f, 0.f}, {0.5f, 0.5f, 0.f}, {0.5f, -0.5f, 0.f}};
+        bool allInFront = true;
+        for (int i = 0; i < 4; ++i) {
+            bool inFront = false;
+            corners[i] = ToWindow(&camera, t.TransformPoint(local[i]), inFront);
+            allInFront = allInFront && inFront;
+        }
+        if (allInFront)
+            DrawShape(list, LookOfSprite(sprite->sprite().name), corners,
+                      ToImColor(sprite->color()));
+    }
+}
+
+void InterfacePainter::PaintWorldLabels(World& world, const Camera& camera,
+                                        ImDrawList& list) const {
+    auto* labels = world.FindSystem<EnabledSet<Text>>();
+    if (!labels)
+        return;
+    struct Label {
+        const Text* text;
+        glm::vec2 at;
+        float depth;
+        float points;
+    };
+    std::vector<Label> visible;
+    const float tanHalf = std::tan(glm::radians(camera.fieldOfView()) * 0.5f);
+    const glm::vec2 pixels = mapping_.resolution;
+    for (const Text* text : labels->Members()) {
+        if (text->canvas() || text->text().empty() || text->color().w <= 0.f)
+            continue;
+        const glm::vec3 screen = camera.WorldToScreenPoint(text->transform().position());
+        if (screen.z <= camera.nearClipPlane() || screen.x < 0.f || screen.y < 0.f ||
+            screen.x > pixels.x || screen.y > pixels.y)
+            continue;
+        const float worldHeight = static_cast<float>(text->fontSize()) * kWorldUnitsPerLabelPoint *
+                                  text->transform().lossyScale().y;
+        const float points =
+            worldHeight / (2.f * screen.z * tanHalf) * pixels.y * mapping_.windowPointsPerPixel();
+        if (points >= kSmallestLabelPoints)
+            visible.push_back({text, mapping_.ToWindow(glm::vec2(screen)), screen.z, points});
+    }
+    std::sort(visible.begin(), visible.end(),
+              [](const Label& a, const Label& b) { return a.depth > b.depth; });
+    ImFont* font = font_ ? font_ : ImGui::GetFont();
+    for (const Label& label : visible) {
+        const std::string& s = label.text->text();
+        const ImVec2 size = font->CalcTextSizeA(label.points, 1e9f, 0.f, s.c_str());
+        const TextAnchor anchor = label.text->alignment();
+        const glm::vec2 at = label.at - glm::vec2(HorizontalFraction(anchor) * size.x,
+                                                  (1.f - VerticalFraction(anchor)) * size.y);
+        const float shadow = label.points * kShadowOffset;
+        list.AddText(font, label.points, Im(at + glm::vec2(shadow)),
+                     ToImColor(Colors::kBlack, kShadowAlpha * label.text->color().w), s.c_str());
+        list.AddText(font, label.points, Im(at), ToImColor(label.text->color()), s.c_str());
+    }
+}
+
+void InterfacePainter::PaintCanvas(const Canvas& canvas, ImDrawList& list) const {
+    const Camera* camera = canvas.eventCamera();
+    if (canvas.renderMode() == CanvasRenderMode::WorldSpace && !camera)
+        return;
+    PaintTree(canvas.gameObject(), camera, list);
+}
+
+void InterfacePainter::PaintTree(const GameObject& object, const Camera* camera,
+                                 ImDrawList& list) const {
+    if (!object.activeInHierarchy())
+        return;
+    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled())
+        return;
+    Placed placed{};
+    bool isPlaced = false;
+    for (const auto& component : object.components()) {
+        const auto* image = dynamic_cast<const Image*>(component.get());
+        const auto* text = image ? nullptr : dynamic_cast<const Text*>(component.get());
+        if ((!image || !image->enabled()) && (!text || !text->enabled()))
+            continue;
+        if (!isPlaced && !(isPlaced = Place(object, camera, placed)))
+            break;
+        if (image)
+            PaintImage(*image, placed, list);
+        else
+            PaintText(*text, placed, list);
+    }
+    for (const Transform* child : object.transform().children())
+        PaintTree(child->gameObject(), camera, list);
+}
+
+bool InterfacePainter::Place(const GameObject& object, const Camera* camera, Placed& out) const {
+    const auto* rect = dynamic_cast<const RectTransform*>(&object.transform());
+    if (!rect)
+        return false;
+    const auto world = rect->GetWorldCorners();
+    for (int i = 0; i < 4; ++i) {
+        bool inFront = false;
+        out.corners[i] = ToWindow(camera, world[i], inFront);
+        if (!inFront)
+            return false;
+    }
+    const float height = rect->rect().height();
+    out.pointsPerUnit = height > 0.f ? glm::distance(out.corners[0], out.corners[1]) / height
+                                     : rect->lossyScale().y * mapping_.windowPointsPerPixel();
+    return true;
+}
+
+void InterfacePainter::PaintImage(const Image& image, const Placed& placed,
+                                  ImDrawList& list) const {
+    const float alpha = CanvasGroup::AlphaAt(image.transform());
+    const ImU32 color = ToImColor(image.color(), alpha);
+    if ((color & IM_COL32_A_MASK) == 0)
+        return;
+    if (image.filled())
+        DrawFilled(list, image, placed.corners, color);
+    else
+        DrawShape(list, LookOfSprite(image.sprite().name), placed.corners, color);
+}
+
+void InterfacePainter::PaintText(const Text& text, const Placed& placed, ImDrawList& list) const {
+    const std::string& s = text.text();
+    if (s.empty())
+        return;
+    const float alpha = CanvasGroup::AlphaAt(text.transform()) * text.color().w;
+    if (alpha <= 0.f)
+        return;
+    const float points = static_cast<float>(text.fontSize()) * placed.pointsPerUnit;
+    if (points < 1.f)
+        return;
+    ImFont* font = font_ ? font_ : ImGui::GetFont();
+    const glm::vec2 lo = glm::min(glm::min(placed.corners[0], placed.corners[1]),
+                                  glm::min(placed.corners[2], placed.corners[3]));
+    const glm::vec2 hi = glm::max(glm::max(placed.corners[0], placed.corners[1]),
+                                  glm::max(placed.corners[2], placed.corners[3]));
+    const ImVec2 size = font->CalcTextSizeA(points, 1e9f, 0.f, s.c_str());
+    const TextAnchor anchor = text.alignment();
+    // Labels may overflow their rectangle, as they do on the phone; they stay anchored.
+    const glm::vec2 at{lo.x + (hi.x - lo.x - size.x) * HorizontalFraction(anchor),
+                       lo.y + (hi.y - lo.y - size.y) * (1.f - VerticalFraction(anchor))};
+    const float shadow = points * kShadowOffset;
+    list.AddText(font, points, Im(at + glm::vec2(shadow)),
+                 ToImColor(Colors::kBlack, kShadowAlpha * alpha), s.c_str());
+    list.AddText(font, points, Im(at),
+                 ToImColor(text.color(), CanvasGroup::AlphaAt(text.transform())), s.c_str());
+}
+
+}  // namespace hexisle

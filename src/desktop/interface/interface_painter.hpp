@@ -1,0 +1,55 @@
+// Draws the engine's interface objects with ImGui draw lists: canvases with their pictures and
+// labels, world labels facing the camera, and sprites in the scene.
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "desktop/input/screen_mapping.hpp"
+
+struct ImDrawList;
+struct ImFont;
+
+namespace hexisle {
+
+class Camera;
+class Canvas;
+class GameObject;
+class Image;
+class Text;
+class World;
+
+// A world label `fontSize` points high stands this many world units tall at scale 1.
+inline constexpr float kWorldUnitsPerLabelPoint = 0.1f;
+
+// Order, back to front: scene sprites, world labels (far first), world-space canvases, then
+// screen canvases by sorting order; inside a canvas, hierarchy order. Draws only; the pointer
+// goes to the event system.
+class InterfacePainter {
+  public:
+    // `font` stays owned by the ImGui atlas; none uses ImGui's own font.
+    explicit InterfacePainter(ImFont* font) : font_(font) {}
+
+    void Paint(World& world, const ScreenMapping& mapping, ImDrawList& list);
+
+  private:
+    struct Placed {
+        glm::vec2 corners[4];  // window points: lower left, upper left, upper right, lower right
+        float pointsPerUnit;   // window points per local unit, vertically
+    };
+
+    void PaintSprites(World& world, const Camera& camera, ImDrawList& list) const;
+    void PaintWorldLabels(World& world, const Camera& camera, ImDrawList& list) const;
+    void PaintCanvas(const Canvas& canvas, ImDrawList& list) const;
+    void PaintTree(const GameObject& object, const Camera* camera, ImDrawList& list) const;
+    void PaintImage(const Image& image, const Placed& placed, ImDrawList& list) const;
+    void PaintText(const Text& text, const Placed& placed, ImDrawList& list) const;
+    [[nodiscard]] bool Place(const GameObject& object, const Camera* camera, Placed& out) const;
+    [[nodiscard]] glm::vec2 ToWindow(const Camera* camera, glm::vec3 world, bool& inFront) const;
+
+    ImFont* font_;
+    ScreenMapping mapping_;
+};
+
+}  // namespace hexisle

@@ -1,0 +1,118 @@
+// SDL start-up, window and context creation, and their release in reverse order.
+#include "desktop/platform_sdl/sdl_window.hpp"
+
+#include <stdexcept>
+
+#include <SDL2/SDL.h>
+
+namespace hexisle {
+namespace {
+
+constexpr const char* kOffscreenDriver = "offscreen";
+
+void ChooseDriver(bool offscreen) {
+    if (offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver);
+    // The game draws its own pointer-driven interface; touches must not become mouse clicks
+    // twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+bool ProbeVideo(bool offscreen, std::string* why) {
+    ChooseDriver(offscreen);
+    const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!ok && why)
+        *why = SDL_GetError();
+    if (ok)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok;
+}
+
+SdlWindow::SdlWindow(const SdlWindowSettings& settings) : offscreen_(settings.offscreen) {
+    ChooseDriver(settings.offscreen);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        Fail("Video system does not start");
+    if (settings.withAudio)
+        audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, settings.offscreen ? 0 : 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, settings.offscreen ? 0 : 4);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.offscreen)
+        flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    if (!window_ && !settings.offscreen) {
+        // Some drivers offer no multisampled surface; a plain one still plays.
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    }
+    if (!window_) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (audio_ ? SDL_INIT_AUDIO : 0));
+        throw std::runtime_error("Window does not open: " + reason);
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        const std::string reason = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (audio_ ? SDL_INIT_AUDIO : 0));
+        throw std::runtime_error("OpenGL 3.3 core context cannot be made: " + reason);
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (audio_ ? SDL_INIT_AUDIO : 0));
+}
+
+glm::ivec2 SdlWindow::drawableSize() const {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 SdlWindow::windowSize() const {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    return size;
+}
+
+bool SdlWindow::fullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::SetFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlWindow::SetSwapInterval(int interval) {
+    if (interval <= 0) {
+        SDL_GL_SetSwapInterval(0);
+    } else if (interval > 1 || SDL_GL_SetSwapInterval(-1) != 0) {
+        SDL_GL_SetSwapInterval(1);
+    }
+}
+
+void SdlWindow::Present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace hexisle

@@ -1,0 +1,69 @@
+// Reads renderers and particles out of the world into the draw list.
+#include "desktop/render/scene_collector.hpp"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/display/enabled_set.hpp"
+#include "platform/particles/particle_system.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/scene/world.hpp"
+
+namespace hexisle {
+namespace {
+
+constexpr const char* kColorProperty = "_Color";
+// Particles shrink and fade over the last part of their life instead of popping out.
+constexpr float kParticleFadeFraction = 0.3f;
+
+Color ColorOf(const MeshRenderer& renderer) {
+    if (const auto& block = renderer.propertyBlock())
+        if (auto color = block->GetColor(kColorProperty))
+            return *color;
+    return renderer.color();
+}
+
+}  // namespace
+
+void SceneCollector::Collect(World& world, DrawList& list) {
+    if (auto* renderers = world.FindSystem<EnabledSet<MeshRenderer>>()) {
+        for (MeshRenderer* renderer : renderers->Members()) {
+            if (!renderer->IsDrawn())
+                continue;
+            list.Add(renderer->mesh(), renderer->transform().localToWorldMatrix(),
+                     ColorOf(*renderer), renderer->material());
+        }
+    }
+    if (++framesSinceSearch_ >= kParticleSearchInterval ||
+        world.objectCount() != objectCountAtSearch_)
+        FindParticleSystems(world);
+    for (const Ref<ParticleSystem>& ref : particleSystems_)
+        if (const ParticleSystem* system = ref.get(); system && system->isActiveAndEnabled())
+            AddParticles(*system, list);
+}
+
+void SceneCollector::FindParticleSystems(World& world) {
+    particleSystems_.clear();
+    for (ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>())
+        particleSystems_.emplace_back(system);
+    objectCountAtSearch_ = world.objectCount();
+    framesSinceSearch_ = 0;
+}
+
+void SceneCollector::AddParticles(const ParticleSystem& system, DrawList& list) {
+    static const std::string kPlainMaterial;
+    for (const Particle& particle : system.particles()) {
+        const float life = particle.startLifetime > 0.f
+                               ? particle.remainingLifetime / particle.startLifetime
+                               : 0.f;
+        const float fade = std::clamp(life / kParticleFadeFraction, 0.f, 1.f);
+        Color color = particle.startColor;
+        color.w *= fade;
+        const float radius = particle.startSize * 0.5f * (0.5f + 0.5f * fade);
+        list.Add(Mesh::Sphere(radius), glm::translate(glm::mat4(1.f), particle.position), color,
+                 kPlainMaterial);
+    }
+}
+
+}  // namespace hexisle

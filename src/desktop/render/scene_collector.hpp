@@ -1,0 +1,32 @@
+// Gathers what the 3D pass draws: the enabled mesh renderers and the live particles.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "desktop/render/draw_list.hpp"
+#include "platform/scene/ref.hpp"
+
+namespace hexisle {
+
+class ParticleSystem;
+class World;
+
+class SceneCollector {
+  public:
+    // Frames between searches for particle systems when the object count stays the same;
+    // the engine keeps no list of them, and a walk of a large island every frame costs.
+    static constexpr int kParticleSearchInterval = 15;
+
+    void Collect(World& world, DrawList& list);
+
+  private:
+    void FindParticleSystems(World& world);
+    static void AddParticles(const ParticleSystem& system, DrawList& list);
+
+    std::vector<Ref<ParticleSystem>> particleSystems_;
+    std::size_t objectCountAtSearch_ = 0;
+    int framesSinceSearch_ = kParticleSearchInterval;
+};
+
+}  // namespace hexisle
