@@ -26,8 +26,9 @@ struct ResourcesContainer;
 // - Each move goes to the next path point in `speed` seconds, linear, and the next starts when
 //   it completes. Reaching the last point loads and turns back; reaching point 1 on the way
 //   back delivers, then the car goes on to point 0 and forward again.
-// - On inner moves the car faces the point after its target at once; at the ends it keeps its
-//   facing.
+// - On inner moves the car faces at once the point after its target in its direction of
+//   travel; on the way to the last point that is the point it stands on, so it keeps its
+//   facing there, as it does at both ends.
 // - Missing pieces of the scene (track, buildings, stocks, pools) make the show do nothing.
 class Car : public InitializableBehaviour {
   public:

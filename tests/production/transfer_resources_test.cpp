@@ -2,6 +2,9 @@
 // and giving, and several tracks into one receiver.
 #include "production/transfer_resources.hpp"
 
+#include <filesystem>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "world/fixture/track_rig.hpp"
@@ -112,6 +115,55 @@ TEST_F(Transfer, AnEndThatCannotGiveEndsTheRoundForTheTracksAfterIt) {
     rig.scene.Seconds(1.f);
     EXPECT_EQ(TrackRig::stock(full).GetResCount(ResourceType::Plank), 7);
     EXPECT_EQ(Received(), 0);
+}
+
+// The scene of a converter feeding a cannery, the same in both runs.
+struct CanneryLine {
+    explicit CanneryLine(const std::filesystem::path& path) : rig(path) {
+        rig.AddRoad("Road", HexState::Open, {0.f, 0.f, 10.f});
+        cannery = rig.AddReceiver({.name = "Cannery", .hexId = 1, .position = {-6.f, 0.f, 0.f}});
+        works = rig.AddSupplier({.name = "Works",
+                                 .buildType = BuildType::Converter,
+                                 .hexId = 2,
+                                 .produces = ResourceType::Plank,
+                                 .position = {6.f, 0.f, 0.f}});
+    }
+    void Run() { rig.AddTrack({.roads = {"Road"}, .resType = kDelivered}, *cannery, *works); }
+    [[nodiscard]] int planks() const {
+        return TrackRig::stock(*works).GetResCount(ResourceType::Plank);
+    }
+    [[nodiscard]] int received() const { return TrackRig::stock(*cannery).GetResCount(kDelivered); }
+
+    TrackRig rig;
+    Ref<Build> cannery;
+    Ref<Build> works;
+};
+
+TEST(TransferRestart, StocksComeBackAsStoredAndOnlyTheTransferInProgressIsLost) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("hexisle-transfer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ".db");
+    std::filesystem::remove(path);
+    {
+        CanneryLine line(path);
+        TrackRig::Fill(*line.works, ResourceType::Plank, 30);
+        TrackRig::Fill(*line.cannery, kDelivered, 4);
+        line.Run();
+        line.rig.scene.Frames(8);
+        ASSERT_EQ(line.planks(), 10) << "20 taken and on their way";
+        ASSERT_EQ(line.received(), 4);
+    }
+    CanneryLine again(path);
+    again.rig.scene.Frames(1);
+    EXPECT_EQ(again.planks(), 10);
+    EXPECT_EQ(again.received(), 4);
+    again.Run();
+    again.rig.scene.Frames(8);
+    again.rig.scene.Seconds(1.f);
+    EXPECT_EQ(again.planks(), 0);
+    EXPECT_EQ(again.received(), 14) << "the stored units go on as before";
+    std::filesystem::remove(path);
 }
 
 }  // namespace

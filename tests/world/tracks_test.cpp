@@ -108,14 +108,17 @@ TEST_F(TrackScene, OnFourPointsTheCarLoadsAtTheFarEndAndDeliversOnReachingPointO
     Transform& cargo = *car->resourcesContainer;
 
     std::vector<int> targets;
+    std::string facing;            // along the rail (+x) or back, at each new target
     std::vector<int> loadedOn;     // the target when the cargo appeared
     std::vector<int> deliveredOn;  // the target when it went
     bool shown = cargo.gameObject().activeSelf();
     // Two round trips and the start of a third.
     for (int frame = 0; targets.size() < 13 && frame < 20 * track_test::kFramesPerMove; ++frame) {
         rig.scene.Frames(1);
-        if (targets.empty() || targets.back() != car->ind)
+        if (targets.empty() || targets.back() != car->ind) {
             targets.push_back(car->ind);
+            facing += car->transform().forward().x > 0.f ? '+' : '-';
+        }
         if (cargo.gameObject().activeSelf() != shown) {
             shown = !shown;
             (shown ? loadedOn : deliveredOn).push_back(car->ind);
@@ -126,6 +129,10 @@ TEST_F(TrackScene, OnFourPointsTheCarLoadsAtTheFarEndAndDeliversOnReachingPointO
         }
     }
     EXPECT_EQ(targets, (std::vector<int>{1, 2, 3, 2, 1, 0, 1, 2, 3, 2, 1, 0, 1}));
+    // It starts with the holder's facing and faces the point after its target on inner moves;
+    // on the way to the last point that is where it stands, so it keeps its facing there, as at
+    // both ends: it backs out of the far end for one move.
+    EXPECT_EQ(facing, "++++--++++--+");
     EXPECT_EQ(loadedOn, (std::vector<int>{2, 2})) << "loaded on reaching point 3";
     EXPECT_EQ(deliveredOn, (std::vector<int>{0, 0})) << "delivered on reaching point 1";
     EXPECT_TRUE(cargo.GetChild(IndexOf(ResourceType::Wheat)).gameObject().activeSelf());
