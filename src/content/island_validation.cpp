@@ -3,7 +3,9 @@
 #include "content/island_validation.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -58,15 +60,9 @@ class Checker {
     }
 
     [[nodiscard]] static std::string Number(float value) {
-        if (std::isnan(value))
-            return "nan";
-        if (std::isinf(value))
-            return value > 0.f ? "inf" : "-inf";
-        std::string text = std::to_string(value);
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.')
-            text.pop_back();
-        return text;
+        std::array<char, 32> text{};
+        std::snprintf(text.data(), text.size(), "%g", static_cast<double>(value));
+        return text.data();
     }
 };
 
@@ -203,10 +199,10 @@ void CheckBuildings(const Checker& check) {
         check.Name(ChildPath(path, "name"), building.name);
         if (building.hexType == HexType::none || NameOf(building.hexType).empty())
             check.Refuse(ChildPath(path, "hexType"),
-                         "a building serves a hex type other than none");
+                         "a building template needs a hex type other than none");
         if (building.buildType == BuildType::none || NameOf(building.buildType).empty())
             check.Refuse(ChildPath(path, "buildType"),
-                         "a building has a build type other than none");
+                         "a building template needs a build type other than none");
         for (std::size_t j = 0; j < i; ++j)
             if (island.buildings[j].hexType == building.hexType &&
                 island.buildings[j].buildType == building.buildType)

@@ -231,7 +231,7 @@ const BadDocument kBadDocuments[] = {
     {"second template of a kind", [](Json& d) { d["buildings"].push_back(d["buildings"][0]); },
      "/buildings/1", "would never be used (first at /buildings/0)"},
     {"template of no hex type", [](Json& d) { At(d, "/buildings/0/hexType") = "none"; },
-     "/buildings/0/hexType", "a building serves a hex type other than none"},
+     "/buildings/0/hexType", "a building template needs a hex type other than none"},
     {"generator of an untemplated piece", [](Json& d) { At(d, "/buildings/0/produces") = "Fish"; },
      "/buildings/0/produces", "no resource template for Fish"},
     {"pool of an unknown piece", [](Json& d) { At(d, "/poolGroups/0/members/0") = "Corn"; },
