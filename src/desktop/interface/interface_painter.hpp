@@ -21,7 +21,7 @@ class Text;
 class World;
 
 // A world label `fontSize` points high stands this many world units tall at scale 1.
-inline constexpr float kWorldUnitsPerLabelPoint = 0.1f;
+inline constexpr float kWorldUnitsPerLabelPoint = 0.02f;
 
 // Order, back to front: scene sprites, world labels (far first), world-space canvases, then
 // screen canvases by sorting order; inside a canvas, hierarchy order. Draws only; the pointer
