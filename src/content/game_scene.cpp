@@ -23,15 +23,11 @@ namespace {
 
 constexpr std::string_view kGameSceneName = "Game";
 
-// Root order is hierarchy order: the composition root first, then the island, whose hexes the
-// registry numbers in that order.
+// Root order is hierarchy order: the composition root first and the island last, so the first
+// lookup of each manager by class finds it before walking the many hexes.
 void BuildGameScene(World& world, const SceneAssets& assets) {
     const IslandData& island = *assets.island;
     AddCompositionRoot(world, assets);
-    const HexKit kit =
-        HexKit::ForIsland(island, assets.upgradeTables, assets.sounds.hexBought, assets.hexOpenFx);
-    AddIslandHexes(world, island, kit, assets.buildings.sites);
-
     ManagedParts parts;
     parts.worker = AddWorker(world, WorkerKit{island.worker, assets.sounds, assets.minedPieces},
                              kHexGroundHeight);
@@ -39,6 +35,9 @@ void BuildGameScene(World& world, const SceneAssets& assets) {
     parts.interface = AddInterface(world, island);
     AddFloatingTextHolder(world, assets.floatingText);
     AddSceneManagers(world, assets, parts);
+    const HexKit kit =
+        HexKit::ForIsland(island, assets.upgradeTables, assets.sounds.hexBought, assets.hexOpenFx);
+    AddIslandHexes(world, island, kit, assets.buildings.sites);
 }
 
 }  // namespace

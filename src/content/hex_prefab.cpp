@@ -10,7 +10,6 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/text.hpp"
-#include "world/check_neighbours_ability.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex.hpp"
 #include "world/hex_collision_layers.hpp"
@@ -32,15 +31,12 @@ static_assert(kRevealedY + 0.5f * kTileHeight == kHexGroundHeight);
 constexpr float kMarkerFit = 0.8f;
 constexpr float kMarkerHeight = 0.02f;
 constexpr float kMarkerLift = 0.11f;
-constexpr float kPriceLift = 0.45f;
 constexpr int kPriceFontSize = 26;
 
 constexpr std::string_view kHiddenName = "Hidden";
 constexpr std::string_view kOpenedName = "Opened";
 constexpr std::string_view kVisualName = "Visual";
-constexpr std::string_view kPropsName = "Props";
 constexpr std::string_view kSaleName = "Sale";
-constexpr std::string_view kMarkerName = "Marker";
 constexpr std::string_view kWallName = "Wall";
 constexpr std::string_view kGroundName = "Ground";
 constexpr std::string_view kPurchaseTriggerName = "PurchaseTrigger";
@@ -108,7 +104,6 @@ Hex& AddHex(World& world, Transform& parent, const HexData& data, const HexKit& 
     auto& machine = root.AddComponent<CheckStateAbility>();
     root.AddComponent<PurchaseHexAbility>()._audio_down = kit.purchaseSound;
     auto& price = root.AddComponent<HexCostText>();
-    root.AddComponent<CheckNeighboursAbility>();
 
     machine._hiddenVisual = Part(world, at, kHiddenName, {0.f, kHiddenY, 0.f});
     machine._hiddenVisual->AddComponent<MeshRenderer>(kit.tile, ScenePalette::kHiddenTile);
@@ -116,14 +111,13 @@ Hex& AddHex(World& world, Transform& parent, const HexData& data, const HexKit& 
     machine._openedVisual->AddComponent<MeshRenderer>(kit.tile, ScenePalette::kRevealedTile);
     machine._visual = Part(world, at, kVisualName, {0.f, kRevealedY, 0.f});
     machine._visual->AddComponent<MeshRenderer>(kit.tile, ScenePalette::GroundColor(data.hexType));
-    machine._props = Part(world, at, kPropsName);
 
     GameObject& sale = Part(world, at, kSaleName, {0.f, kRevealedY, 0.f});
     machine._visualSale = sale;
-    Part(world, sale.transform(), kMarkerName, {0.f, kMarkerLift, 0.f})
-        .AddComponent<MeshRenderer>(kit.saleMarker, ScenePalette::kForSaleMarker);
-    auto& label =
-        Part(world, sale.transform(), kHexPriceName, {0.f, kPriceLift, 0.f}).AddComponent<Text>();
+    // The marker carries the price, so a hex for sale costs one object more, not two.
+    GameObject& marker = Part(world, sale.transform(), kHexPriceName, {0.f, kMarkerLift, 0.f});
+    marker.AddComponent<MeshRenderer>(kit.saleMarker, ScenePalette::kForSaleMarker);
+    auto& label = marker.AddComponent<Text>();
     label.SetFontSize(kPriceFontSize);
     label.SetColor(ScenePalette::kPriceLabel);
     price._textMesh = label;
@@ -153,9 +147,13 @@ Hex& AddHex(World& world, Transform& parent, const HexData& data, const HexKit& 
     neighbours.AddComponent<HexTriggerEnterAbility>();
     machine._colHexTrigger = neighbours;
 
-    const glm::vec3 onTile{0.f, kHexGroundHeight, 0.f};
-    machine._buildTransform = Part(world, at, kHexBuildName, onTile).transform();
-    machine._visualBuildEmpty = Part(world, at, kBuildEmptyName, onTile);
+    // Only a hex with a building kind ever raises a building or shows a site: kits change the
+    // kind of converter and shop hexes alone.
+    if (data.buildType != BuildType::none) {
+        const glm::vec3 onTile{0.f, kHexGroundHeight, 0.f};
+        machine._buildTransform = Part(world, at, kHexBuildName, onTile).transform();
+        machine._visualBuildEmpty = Part(world, at, kBuildEmptyName, onTile);
+    }
     return hex;
 }
 

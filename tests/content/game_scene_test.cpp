@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "content/island_loader.hpp"
 #include "content/scene_rig.hpp"
 #include "content/small_island.hpp"
 #include "platform/core/log.hpp"
@@ -85,6 +86,17 @@ TEST(GameScene, EveryHexOfTheDataHasItsHexWithTheDataValuesAndNothingWarns) {
     rig.StartUp();
     rig.Seconds(1.f);
     // Error lines here are the design's diagnostics (the count of open hexes).
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0)
+        << testing::PrintToString(log.Messages(LogLevel::Warning));
+}
+
+TEST(GameScene, TheShippedIslandStartsUpWithoutWarnings) {
+    LogCapture log;
+    SceneRig rig(LoadIslandFile(DefaultIslandPath()));
+    rig.StartUp();
+    rig.Seconds(2.f);
+    ASSERT_TRUE(rig.registry().isInitialized);
+    EXPECT_GT(rig.registry().GetOpenHexCount(), 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0)
         << testing::PrintToString(log.Messages(LogLevel::Warning));
 }
