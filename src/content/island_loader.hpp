@@ -9,6 +9,24 @@
 #include "content/island_file_error.hpp"
 #include "platform/json/json.hpp"
 
+// The file, key by key (? marks an optional key; its default is IslandData's):
+//   formatVersion? (1), cellSize?, startCoins?
+//   regions: [{name, opened?, successors?: [region name], cameraPoint?: [x, y, z]}]
+//     (without a camera point a region is shown at the middle of its hexes)
+//   hexes: [{q, r, name? ("Hex_q_r"), region? (absent or "": inert, hexType none), hexType?,
+//            buildType?, timePurchase?, costPurchase?, costBuildPurchase?, hexState?,
+//            upgrades? (table name; required with a building), currentLevel?}]
+//   upgradeTables: [{name, levels: [{costPurchase?, timeConverting?, timeMining?,
+//                    timeAutoMining?, timeTransferResource?, maxResForCar?, convertK?,
+//                    shape?: {kind? ("box" | "cylinder"), size?: [x, y, z]}}]}]
+//   buildings: [{name, hexType, buildType, produces?, site?: shape}]
+//   resources: [{type, name? (the type's name), coins}]
+//   poolGroups: [{name, initialCount?, isLimited?, members: [resource name | "FloatingText"]}]
+//   worker: {speed: [..], MaxCountResInventory: [..], start? (the bought start hex)}
+//   followCamera?: {startDistance?, distancePerLevel?, smoothSpeed?}
+//   tracks?: [..], offers?: {..}, store?: {..}, ads?: {..}   reserved, kept unread
+// Enumerations are written with the game's names ("State_Farm", "Generator", "Hided", "Wheat").
+
 namespace hexisle {
 
 // Reads, parses and checks the file. Throws IslandFileError ("<file>: <JSON path>: <problem>")
