@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "content/island_generator.hpp"
 #include "content/island_loader.hpp"
 #include "content/scene_rig.hpp"
 #include "content/small_island.hpp"
@@ -90,15 +91,21 @@ TEST(GameScene, EveryHexOfTheDataHasItsHexWithTheDataValuesAndNothingWarns) {
         << testing::PrintToString(log.Messages(LogLevel::Warning));
 }
 
-TEST(GameScene, TheShippedIslandStartsUpWithoutWarnings) {
-    LogCapture log;
-    SceneRig rig(LoadIslandFile(DefaultIslandPath()));
-    rig.StartUp();
-    rig.Seconds(2.f);
-    ASSERT_TRUE(rig.registry().isInitialized);
-    EXPECT_GT(rig.registry().GetOpenHexCount(), 0);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 0)
-        << testing::PrintToString(log.Messages(LogLevel::Warning));
+// The shipped island and a generated one carry every kind of hex, building and piece.
+TEST(GameScene, TheShippedAndAGeneratedIslandStartUpWithoutWarnings) {
+    for (IslandData island : {LoadIslandFile(DefaultIslandPath()), GenerateIsland(300, 1)}) {
+        SCOPED_TRACE(island.source);
+        const std::size_t hexes = island.hexes.size();
+        LogCapture log;
+        SceneRig rig(std::move(island));
+        rig.StartUp();
+        rig.Seconds(2.f);
+        ASSERT_TRUE(rig.registry().isInitialized);
+        EXPECT_EQ(rig.registry().hexes.size(), hexes);
+        EXPECT_GT(rig.registry().GetOpenHexCount(), 0);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0)
+            << testing::PrintToString(log.Messages(LogLevel::Warning));
+    }
 }
 
 TEST(GameScene, StartUpBringsEveryHexIntoItsStartingStateWithItsLook) {
