@@ -18,8 +18,12 @@ namespace hexisle {
 void PopUpRefund::SetPopUp(Hex& hex) {
     StopClockForOffer(*this);
     _hexCost = hex.costBuildPurchase;
-    if (Text* cost = textCost.get())
-        cost->SetText(std::string(kCostPrefix) + std::to_string(_hexCost));
+    if (Text* cost = textCost.get()) {
+        // Appended, not added: GCC 12 warns falsely about a temporary plus a number (-Wrestrict).
+        std::string text(kCostPrefix);
+        text += std::to_string(_hexCost);
+        cost->SetText(std::move(text));
+    }
     if (const Build* building = hex.build.get()) {
         if (Text* name = NameBuild.get())
             name->SetText(building->Name);

@@ -56,6 +56,10 @@ void WarnIfMalformed(bool wellFormed, std::string_view what) {
 
 }  // namespace
 
+std::filesystem::path AdsConfigFileBeside(const std::filesystem::path& islandFile) {
+    return islandFile.parent_path() / kAdsConfigFileName;
+}
+
 std::optional<std::string> ReadProcessEnvironment(const char* name) {
     if (const char* value = std::getenv(name))
         return std::string(value);

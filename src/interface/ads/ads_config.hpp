@@ -24,6 +24,9 @@ inline constexpr const char* kSdkKeyVariable = "HEXISLE_ADS_SDK_KEY";
 inline constexpr const char* kRewardedUnitVariable = "HEXISLE_ADS_REWARDED_UNIT";
 inline constexpr const char* kInterstitialUnitVariable = "HEXISLE_ADS_INTERSTITIAL_UNIT";
 
+// Where the settings file lives: in the folder of the island file.
+[[nodiscard]] std::filesystem::path AdsConfigFileBeside(const std::filesystem::path& islandFile);
+
 // A variable's value; none when it is not set.
 using EnvironmentReader = std::function<std::optional<std::string>(const char* name)>;
 [[nodiscard]] std::optional<std::string> ReadProcessEnvironment(const char* name);

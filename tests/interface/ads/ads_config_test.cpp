@@ -83,6 +83,11 @@ TEST_F(AdsSettings, UnreadableOrWronglyFormedValuesAreReported) {
     }
 }
 
+TEST(AdsSettingsFile, LivesBesideTheIslandFile) {
+    EXPECT_EQ(AdsConfigFileBeside("/data/assets/island.json"),
+              std::filesystem::path("/data/assets/ads.json"));
+}
+
 TEST(AdsSettingForms, UnitIdsAreSixteenLowercaseHexDigitsAndKeysEightySixWordCharacters) {
     EXPECT_TRUE(IsAdUnitId("0123456789abcdef"));
     EXPECT_FALSE(IsAdUnitId("0123456789abcde"));

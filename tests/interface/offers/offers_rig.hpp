@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../../production/fixture/production_fixture.hpp"
 #include "interface/coin_ui.hpp"
 #include "interface/offers/pop_up_boost.hpp"
 #include "interface/offers/pop_up_collect_all.hpp"
@@ -14,7 +15,6 @@
 #include "interface/pop_up_manager.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
-#include "production/fixture/production_fixture.hpp"
 #include "production/show_fx_ability.hpp"
 
 namespace hexisle::offers_test {
