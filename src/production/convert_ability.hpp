@@ -43,7 +43,7 @@ class ConvertAbility : public Ability<Build> {
     void Dispose() override;
 
   private:
-    Ref<PoolManager> _poolManager;
+    Ref<PoolManager> _poolManager;  // taken for the design's sake; deliveries make no pieces
     ScopedConnection _entered;
 };
 

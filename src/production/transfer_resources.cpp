@@ -29,13 +29,6 @@ void RemoveUnits(BuildInventory& stock, ResourceType type, std::int32_t units) {
         stock.RemoveResource(type);
 }
 
-bool HasAnyStock(const BuildInventory& stock) {
-    for (const std::int32_t count : stock.Count_Resources())
-        if (count > 0)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 void TransferResources::Initialize() {
@@ -122,7 +115,7 @@ TransferResources::Taking TransferResources::TakeFrom(const Tracks& track, std::
         RemoveUnits(*stock, type, worth);
         return Taking::Walked;
     }
-    if (!stock || !HasAnyStock(*stock))
+    if (!stock || stock->GetCountResourcesAuto() == 0)
         return Taking::EndOfRound;
     const ResourceType type = stock->GetResourceTypeAuto();
     const std::int32_t units = stock->GetResourcesCar(type, max);
