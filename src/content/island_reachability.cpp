@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "content/island_file_error.hpp"
@@ -47,11 +48,12 @@ class OpeningPlay {
     }
 
     void Play() {
-        for (std::size_t h = 0; h < _island.hexes.size(); ++h) {
+        // All revealed first: buying a hex may complete a region and reveal hexes further on.
+        for (std::size_t h = 0; h < _island.hexes.size(); ++h)
             _revealed[h] = _island.hexes[h].hexState != HexState::Hided;
+        for (std::size_t h = 0; h < _island.hexes.size(); ++h)
             if (IsBought(_island.hexes[h].hexState))
                 Buy(h);
-        }
         for (std::size_t h = 0; h < _island.hexes.size(); ++h)
             TryBuy(h);
         while (!_pending.empty()) {
@@ -62,9 +64,10 @@ class OpeningPlay {
                 if (const auto cell = _cells.find(CellKey(hex.q + dq, hex.r + dr));
                     cell != _cells.end())
                     TryBuy(cell->second);
-            for (const std::size_t revealed : _newlyRevealed)
-                TryBuy(revealed);
-            _newlyRevealed.clear();
+            // Taken out first: a purchase here may complete another region and reveal more.
+            const std::vector<std::size_t> revealed = std::exchange(_newlyRevealed, {});
+            for (const std::size_t shown : revealed)
+                TryBuy(shown);
         }
     }
 

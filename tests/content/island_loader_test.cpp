@@ -41,6 +41,14 @@ Json SmallIsland() {
     })");
 }
 
+Json& At(Json& document, const std::string& pointer) {
+    return document[Json::json_pointer(pointer)];
+}
+
+void Erase(Json& document, const std::string& parent, const std::string& key) {
+    At(document, parent).erase(key);
+}
+
 IslandFileError RefusalOf(const Json& document) {
     try {
         static_cast<void>(ParseIsland(document, std::string(kSource)));
@@ -104,6 +112,24 @@ TEST(IslandLoader, ReadsEveryPartWithTheDefaultsOfKeysLeftOut) {
     EXPECT_TRUE(island.offers.is_null());
 }
 
+// Home is complete from the start; each later region is a single hex opened by the one before,
+// so every purchase reveals the next region.
+TEST(IslandLoader, AcceptsRegionsThatCompleteOneAfterAnother) {
+    Json document = SmallIsland();
+    At(document, "/hexes/1/hexState") = "Open";
+    At(document, "/regions/1/successors") = {"Step2"};
+    for (int step = 2; step <= 5; ++step) {
+        const std::string name = "Step" + std::to_string(step);
+        Json region = {{"name", name}};
+        if (step < 5)
+            region["successors"] = {"Step" + std::to_string(step + 1)};
+        document["regions"].push_back(region);
+        document["hexes"].push_back(
+            {{"q", step + 1}, {"r", 0}, {"region", name}, {"hexType", "State_Wood"}});
+    }
+    EXPECT_EQ(ParseIsland(document, std::string(kSource)).regions.size(), 6u);
+}
+
 struct BadDocument {
     std::string mistake;
     std::function<void(Json&)> make;
@@ -127,14 +153,6 @@ TEST_P(RefusedDocument, NamesTheFileThePathAndTheProblem) {
     EXPECT_NE(error.problem().find(bad.problem), std::string::npos) << error.what();
     EXPECT_EQ(std::string(error.what()),
               std::string(kSource) + ": " + error.jsonPath() + ": " + error.problem());
-}
-
-Json& At(Json& document, const std::string& pointer) {
-    return document[Json::json_pointer(pointer)];
-}
-
-void Erase(Json& document, const std::string& parent, const std::string& key) {
-    At(document, parent).erase(key);
 }
 
 const BadDocument kBadDocuments[] = {
