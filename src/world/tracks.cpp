@@ -48,6 +48,10 @@ Routine Tracks::CarGo() {
 TransferResources* Tracks::UsableReceiver() {
     const Hex* home = start.get();
     Build* receiver = home ? home->build.get() : nullptr;
+    // A building raised at Open waits hidden until its hex's jump ends; it could not run the
+    // transfer routine yet, so the car waits for it.
+    if (receiver && !receiver->gameObject().activeInHierarchy())
+        return nullptr;
     TransferResources* transfer = receiver ? receiver->GetAbility<TransferResources>() : nullptr;
     const std::string_view fault = points.size() < 2 ? kTooFewPointsLog
                                    : !transfer       ? kNoTransferLog

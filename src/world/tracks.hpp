@@ -27,7 +27,7 @@ class TransferResources;
 // - A track that cannot run a car when it is due (fewer than two path points, no
 //   TransferResources on the start hex's building, no car template) spawns nothing and logs an
 //   error naming its scene path once; it keeps checking, so a start building raised later still
-//   gets its car.
+//   gets its car. A start building still hidden by its hex's opening is waited for silently.
 class Tracks : public Behaviour {
   public:
     static constexpr std::string_view kTooFewPointsLog = "Tracks: fewer than two rail points: ";

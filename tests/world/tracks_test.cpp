@@ -80,6 +80,23 @@ TEST_F(TrackScene, TheCarComesTheFrameAfterTheLastRoadIsBoughtAndOnlyOnce) {
     EXPECT_EQ(track.points.size(), 4u);
 }
 
+TEST_F(TrackScene, TheCarWaitsSilentlyForAStartBuildingStillHiddenByItsHexsOpening) {
+    Tracks& track = AddTrack();
+    GameObject& holder = receiver->transform().parent()->gameObject();
+    holder.SetActive(false);
+    LogCapture log;
+    rig.Buy(rig.Road("RoadB"));
+    rig.scene.Frames(10);
+    EXPECT_TRUE(rig.cars().empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    holder.SetActive(true);
+    rig.scene.Frames(1);
+    EXPECT_EQ(rig.cars().size(), 1u);
+    EXPECT_TRUE(receiver->GetAbility<TransferResources>()->IsTransferring());
+    EXPECT_FALSE(track.b);
+}
+
 TEST_F(TrackScene, ARoadWhoseBuildingIsBeingRaisedNeverLetsTheCarCome) {
     Tracks& track = AddTrack();
     rig.Road("RoadB").GetAbility<CheckStateAbility>()->ChangeState(HexState::Construct);
