@@ -27,6 +27,8 @@ namespace {
 
 // Heights and offsets in cells: a building stands on its hex, facing the camera at -z.
 constexpr float kPanelHeight = 1.6f;
+// Level looks are centred shapes: their middle stands half a typical building above the ground.
+constexpr float kBodyHeight = 0.4f;
 constexpr float kStockPointHeight = 1.f;
 constexpr float kStockPointBack = 0.35f;
 constexpr float kStockLabelHeight = 1.3f;
@@ -129,7 +131,7 @@ void AddBuildingLook(GameObject& root, const BuildingKit& kit) {
     Build& build = *root.GetComponent<Build>();
     // The finished building takes the look of each bought level through the upgrade seller,
     // which swaps this filter's mesh.
-    GameObject& visual = Part(root, kVisualName);
+    GameObject& visual = Part(root, kVisualName, kit.cellSize * glm::vec3(0.f, kBodyHeight, 0.f));
     visual.AddComponent<MeshFilter>(Mesh::Box(glm::vec3(0.6f * kit.cellSize)));
     visual.AddComponent<MeshRenderer>().SetColor(ScenePalette::BuildingColor(kit.data.buildType));
     visual.SetActive(false);
@@ -191,6 +193,8 @@ void AddUpgradeSeller(GameObject& root, const BuildingKit& kit) {
     auto& seller = AddSeller<BuyUpgradeAbility>(
         root, kUpgradePanelName, pointAt + kit.cellSize * glm::vec3(0.f, kPanelHeight, 0.f), kit);
     seller.hexStateCondition = HexState::Construct;
+    // Shown only while the worker stands at the point.
+    seller.visualUI->SetActive(false);
     // The building's body shows each level's look; the point itself is a flat marker.
     seller.meshFilterUpgradePoint =
         root.GetComponent<Build>()->visual->gameObject().GetComponent<MeshFilter>();
