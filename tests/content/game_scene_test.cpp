@@ -11,6 +11,7 @@
 #include "content/scene_rig.hpp"
 #include "content/small_island.hpp"
 #include "platform/core/log.hpp"
+#include "platform/render/mesh_filter.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "production/build.hpp"
@@ -161,6 +162,26 @@ TEST(GameScene, ABoughtFarmProducesPiecesThatTheWorkerCollectsIntoCoins) {
     const int earned = rig.coins() - before;
     EXPECT_GE(earned, kWheatCoins * stocked);
     EXPECT_EQ(earned % kWheatCoins, 0);
+}
+
+TEST(GameScene, TheUpgradePanelShowsAtTheUpgradePointAndSellsTheNextLevelWithItsLook) {
+    IslandData island = SmallIsland();
+    island.hexes[1].hexState = HexState::Construct;
+    SceneRig rig(std::move(island));
+    rig.StartUp();
+    Build& farm = *rig.hex(kFarmPath).build;
+    const std::string building = "Island/Meadow/Farm/Build/Wheat Field/";
+    EXPECT_EQ(rig.world.Find(building + "UpgradePanel"), nullptr);
+    WalkOnto(rig, rig.object(building + "UpgradePoint").transform().position());
+    rig.Seconds(0.2f);
+    const Text& price = *rig.object(building + "UpgradePanel/Button/Price").GetComponent<Text>();
+    EXPECT_EQ(price.text(), std::to_string(kSecondLevelPrice));
+    const int before = rig.coins();
+    ASSERT_TRUE(rig.object(building + "UpgradePanel/Button").GetComponent<Button>()->Click());
+    EXPECT_EQ(rig.coins(), before - kSecondLevelPrice);
+    EXPECT_EQ(rig.hex(kFarmPath).Level_upgrade(), 1);
+    EXPECT_EQ(farm.visual->gameObject().GetComponent<MeshFilter>()->mesh().size.y,
+              kLevelHeights[1]);
 }
 
 TEST(GameScene, ARestartFromTheSameStoreKeepsTheBoughtHexes) {

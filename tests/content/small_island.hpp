@@ -17,6 +17,8 @@ inline constexpr std::int32_t kFarmPrice = 10;
 inline constexpr std::int32_t kFarmSitePrice = 50;
 inline constexpr std::int32_t kWheatCoins = 2;
 inline constexpr float kFarmPeriod = 2.f;
+inline constexpr std::int32_t kSecondLevelPrice = 30;
+inline constexpr float kLevelHeights[] = {0.6f, 0.9f, 1.2f};
 
 inline HexData HexAt(std::string name, int q, int r, std::string region, HexType hexType,
                      HexState state) {
@@ -60,10 +62,11 @@ inline IslandData SmallIsland() {
 
     UpgradeTableData table;
     table.name = "Farm";
-    for (const std::int32_t cost : {5, 30, 60}) {
+    for (const std::int32_t cost : {5, kSecondLevelPrice, 60}) {
         UpgradeLevelData level;
         level.costPurchase = cost;
         level.timeAutoMining = kFarmPeriod;
+        level.shape.size.y = kLevelHeights[table.levels.size()];
         table.levels.push_back(level);
     }
     island.upgradeTables = {table};
