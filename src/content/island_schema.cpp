@@ -2,6 +2,7 @@
 #include "content/island_schema.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -73,7 +74,13 @@ std::int32_t SchemaValue::Int() const {
 float SchemaValue::Float() const {
     if (!json().is_number())
         RefuseType("a number");
-    return json().get<float>();
+    // Narrowing a double beyond the float range is undefined; such a number reads as infinite
+    // and the range checks refuse it.
+    const auto value = json().get<double>();
+    if (std::abs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return value > 0 ? std::numeric_limits<float>::infinity()
+                         : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
 }
 
 bool SchemaValue::Bool() const {

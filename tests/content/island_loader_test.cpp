@@ -1,5 +1,8 @@
 // The island file: a small valid document read into IslandData, one refused document per kind of
-// mistake with the path and problem it names, file-level failures, and the shipped island.
+// mistake with the path and problem it names, file-level failures and the default path.
+#include <unistd.h>
+
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
