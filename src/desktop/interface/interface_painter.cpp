@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <imgui.h>
 
+#include "desktop/interface/camera_projection.hpp"
 #include "desktop/interface/im_color.hpp"
 #include "desktop/interface/sprite_look.hpp"
 #include "platform/camera/camera.hpp"
@@ -98,9 +100,12 @@ void DrawFilled(ImDrawList& list, const Image& image, const glm::vec2 (&c)[4], I
 
 void InterfacePainter::Paint(World& world, const ScreenMapping& mapping, ImDrawList& list) {
     mapping_ = mapping;
-    if (const Camera* camera = Camera::Main(world)) {
-        PaintSprites(world, *camera, list);
-        PaintWorldLabels(world, *camera, list);
+    const Camera* mainCamera = Camera::Main(world);
+    std::optional<CameraProjection> mainProjection;
+    if (mainCamera) {
+        mainProjection.emplace(*mainCamera);
+        PaintSprites(world, *mainProjection, list);
+        PaintWorldLabels(world, *mainProjection, list);
     }
     auto* canvases = world.FindSystem<EnabledSet<Canvas>>();
     if (!canvases)
@@ -115,20 +120,22 @@ void InterfacePainter::Paint(World& world, const ScreenMapping& mapping, ImDrawL
         return a->sortingOrder() < b->sortingOrder();
     });
     for (const Canvas* canvas : roots)
-        PaintCanvas(*canvas, list);
+        PaintCanvas(*canvas, mainCamera, mainProjection ? &*mainProjection : nullptr, list);
 }
 
-glm::vec2 InterfacePainter::ToWindow(const Camera* camera, glm::vec3 world, bool& inFront) const {
+glm::vec2 InterfacePainter::ToWindow(const CameraProjection* camera, glm::vec3 world,
+                                     bool& inFront) const {
     if (!camera) {
         inFront = true;
         return mapping_.ToWindow(glm::vec2(world));
     }
-    const glm::vec3 screen = camera->WorldToScreenPoint(world);
-    inFront = screen.z > camera->nearClipPlane();
+    const glm::vec3 screen = camera->ToScreen(world);
+    inFront = camera->InFront(screen);
     return mapping_.ToWindow(glm::vec2(screen));
 }
 
-void InterfacePainter::PaintSprites(World& world, const Camera& camera, ImDrawList& list) const {
+void InterfacePainter::PaintSprites(World& world, const CameraProjection& camera,
+                                    ImDrawList& list) const {
     auto* sprites = world.FindSystem<EnabledSet<SpriteRenderer>>();
     if (!sprites)
         return;
@@ -153,7 +160,7 @@ void InterfacePainter::PaintSprites(World& world, const Camera& camera, ImDrawLi
     }
 }
 
-void InterfacePainter::PaintWorldLabels(World& world, const Camera& camera,
+void InterfacePainter::PaintWorldLabels(World& world, const CameraProjection& camera,
                                         ImDrawList& list) const {
     auto* labels = world.FindSystem<EnabledSet<Text>>();
     if (!labels)
@@ -165,19 +172,20 @@ void InterfacePainter::PaintWorldLabels(World& world, const Camera& camera,
         float points;
     };
     std::vector<Label> visible;
-    const float tanHalf = std::tan(glm::radians(camera.fieldOfView()) * 0.5f);
-    const glm::vec2 pixels = mapping_.resolution;
+    const glm::vec2 pixels = camera.pixels();
     for (const Text* text : labels->Members()) {
-        if (text->canvas() || text->text().empty() || text->color().w <= 0.f)
+        if (text->text().empty() || text->color().w <= 0.f)
             continue;
-        const glm::vec3 screen = camera.WorldToScreenPoint(text->transform().position());
-        if (screen.z <= camera.nearClipPlane() || screen.x < 0.f || screen.y < 0.f ||
-            screen.x > pixels.x || screen.y > pixels.y)
+        // The projection first: the canvas lookup climbs the tree, and most labels of a large
+        // island lie off screen.
+        const glm::vec3 screen = camera.ToScreen(text->transform().position());
+        if (!camera.InFront(screen) || screen.x < 0.f || screen.y < 0.f || screen.x > pixels.x ||
+            screen.y > pixels.y || text->canvas())
             continue;
         const float worldHeight = static_cast<float>(text->fontSize()) * kWorldUnitsPerLabelPoint *
                                   text->transform().lossyScale().y;
         const float points =
-            worldHeight / (2.f * screen.z * tanHalf) * pixels.y * mapping_.windowPointsPerPixel();
+            worldHeight * camera.PixelsPerUnitAt(screen.z) * mapping_.windowPointsPerPixel();
         if (points >= kSmallestLabelPoints)
             visible.push_back({text, mapping_.ToWindow(glm::vec2(screen)), screen.z, points});
     }
@@ -197,14 +205,23 @@ void InterfacePainter::PaintWorldLabels(World& world, const Camera& camera,
     }
 }
 
-void InterfacePainter::PaintCanvas(const Canvas& canvas, ImDrawList& list) const {
+void InterfacePainter::PaintCanvas(const Canvas& canvas, const Camera* mainCamera,
+                                   const CameraProjection* mainProjection, ImDrawList& list) const {
     const Camera* camera = canvas.eventCamera();
-    if (canvas.renderMode() == CanvasRenderMode::WorldSpace && !camera)
+    if (!camera) {
+        if (canvas.renderMode() != CanvasRenderMode::WorldSpace)
+            PaintTree(canvas.gameObject(), nullptr, list);
         return;
-    PaintTree(canvas.gameObject(), camera, list);
+    }
+    if (camera == mainCamera && mainProjection) {
+        PaintTree(canvas.gameObject(), mainProjection, list);
+        return;
+    }
+    const CameraProjection own(*camera);
+    PaintTree(canvas.gameObject(), &own, list);
 }
 
-void InterfacePainter::PaintTree(const GameObject& object, const Camera* camera,
+void InterfacePainter::PaintTree(const GameObject& object, const CameraProjection* camera,
                                  ImDrawList& list) const {
     if (!object.activeInHierarchy())
         return;
@@ -228,7 +245,8 @@ void InterfacePainter::PaintTree(const GameObject& object, const Camera* camera,
         PaintTree(child->gameObject(), camera, list);
 }
 
-bool InterfacePainter::Place(const GameObject& object, const Camera* camera, Placed& out) const {
+bool InterfacePainter::Place(const GameObject& object, const CameraProjection* camera,
+                             Placed& out) const {
     const auto* rect = dynamic_cast<const RectTransform*>(&object.transform());
     if (!rect)
         return false;

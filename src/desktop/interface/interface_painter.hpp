@@ -14,6 +14,7 @@ struct ImFont;
 namespace hexisle {
 
 class Camera;
+class CameraProjection;
 class Canvas;
 class GameObject;
 class Image;
@@ -39,14 +40,19 @@ class InterfacePainter {
         float pointsPerUnit;   // window points per local unit, vertically
     };
 
-    void PaintSprites(World& world, const Camera& camera, ImDrawList& list) const;
-    void PaintWorldLabels(World& world, const Camera& camera, ImDrawList& list) const;
-    void PaintCanvas(const Canvas& canvas, ImDrawList& list) const;
-    void PaintTree(const GameObject& object, const Camera* camera, ImDrawList& list) const;
+    // A null projection stands for an overlay canvas, whose world units are screen pixels.
+    void PaintSprites(World& world, const CameraProjection& camera, ImDrawList& list) const;
+    void PaintWorldLabels(World& world, const CameraProjection& camera, ImDrawList& list) const;
+    void PaintCanvas(const Canvas& canvas, const Camera* mainCamera,
+                     const CameraProjection* mainProjection, ImDrawList& list) const;
+    void PaintTree(const GameObject& object, const CameraProjection* camera,
+                   ImDrawList& list) const;
     void PaintImage(const Image& image, const Placed& placed, ImDrawList& list) const;
     void PaintText(const Text& text, const Placed& placed, ImDrawList& list) const;
-    [[nodiscard]] bool Place(const GameObject& object, const Camera* camera, Placed& out) const;
-    [[nodiscard]] glm::vec2 ToWindow(const Camera* camera, glm::vec3 world, bool& inFront) const;
+    [[nodiscard]] bool Place(const GameObject& object, const CameraProjection* camera,
+                             Placed& out) const;
+    [[nodiscard]] glm::vec2 ToWindow(const CameraProjection* camera, glm::vec3 world,
+                                     bool& inFront) const;
 
     ImFont* font_;
     ScreenMapping mapping_;
