@@ -7,6 +7,7 @@
 #include "content/scene_palette.hpp"
 #include "interface/tab_res.hpp"
 #include "interface/text_fx.hpp"
+#include "interface/ui_manager.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -37,7 +38,6 @@ constexpr std::string_view kIconName = "Icon";
 constexpr std::string_view kCountName = "Count";
 constexpr std::string_view kRingName = "Ring";
 constexpr std::string_view kKnobName = "Knob";
-constexpr std::string_view kZeroCount = "0";
 
 RectTransform& RectOf(GameObject& object) {
     return static_cast<RectTransform&>(object.transform());
@@ -57,8 +57,8 @@ GameObject& Stretched(World& world, GameObject& parent, std::string name) {
 }
 
 Text& AddLabel(World& world, GameObject& parent, std::string_view name) {
-    auto& label =
-        Stretched(world, parent, std::string(name)).AddComponent<Text>(std::string(kZeroCount));
+    auto& label = Stretched(world, parent, std::string(name))
+                      .AddComponent<Text>(std::string(UIManager::kZeroCount));
     label.SetFontSize(kTabFontSize);
     label.SetColor(ScenePalette::kButtonLabel);
     return label;

@@ -27,6 +27,7 @@ namespace {
 // Far below the island, so the pool's first fill touches nothing.
 constexpr glm::vec3 kPoolFillPoint{0.f, -100.f, 0.f};
 constexpr std::string_view kPoolFillPointName = "PoolFillPoint";
+constexpr std::string_view kPopUpManagerName = "PopUpManager";
 
 template <class Manager>
 Manager& AddManager(World& world) {
@@ -74,7 +75,7 @@ void AddSceneManagers(World& world, const SceneAssets& assets, const ManagedPart
                 live->SwitchHaptics();
         });
 
-    world.CreateObject("PopUpManager").AddComponent<PopUpManager>();
+    world.CreateObject(std::string(kPopUpManagerName)).AddComponent<PopUpManager>();
 
     auto& flights = AddManager<CameraManager>(world);
     flights._mainVirtualCamera = parts.cameras.follow;
