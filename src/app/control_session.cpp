@@ -57,12 +57,12 @@ Json ControlSession::Run(const ControlCommand& command) {
 }
 
 bool ControlSession::EnsureHandles() {
-    if (handles_.IsReady() && handles_.joystick)
-        return true;
-    handles_ = GameHandles::Find(world_);
+    if (!handles_.IsReady() || !handles_.joystick)
+        handles_ = GameHandles::Find(world_);
     if (!handles_.IsReady() || !handles_.joystick)
         return false;
-    map_ = HexMap(handles_.hexManager->hexes, cellSize_);
+    if (map_.size() == 0)
+        map_ = HexMap(handles_.hexManager->hexes, cellSize_);
     return true;
 }
 

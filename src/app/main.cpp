@@ -1,7 +1,9 @@
 // Entry point of the hexisle program.
-#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("nothing to play yet");
-    return 0;
+#include "app/app.hpp"
+
+int main(int argc, char** argv) {
+    return hexisle::RunApp(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,0 +1,113 @@
+// The program's modes, each from an opened game session; the island is read first so a bad
+// file stops the program before any scene is built.
+#include "app/app.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/bot_player.hpp"
+#include "app/game_session.hpp"
+#include "app/headless_runs.hpp"
+#include "app/progress_bar.hpp"
+#include "app/progress_chart.hpp"
+#include "app/run_summary.hpp"
+#include "content/island_file_error.hpp"
+#include "desktop/window_run.hpp"
+#include "platform/settings/settings_store_error.hpp"
+
+namespace hexisle {
+namespace {
+
+constexpr const char* kNoWindow = "hexisle: no window (%s); running the headless demo instead\n";
+constexpr int kFailed = 1;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "hexisle: %s\n", message.c_str());
+    return kFailed;
+}
+
+int WriteBotOutputs(const BotRun& run, const RunOptions& options) {
+    std::fputs(SummaryTable(run.summary).c_str(), stdout);
+    int code = 0;
+    if (!options.report.empty()) {
+        std::ofstream file(options.report);
+        file << WriteIndented(ReportJson(run.summary, run.samples)) << '\n';
+        if (!file)
+            code = Fail("could not write the report " + options.report.string());
+    }
+    if (!options.plot.empty() && !DrawProgressChart(run.samples).WritePng(options.plot))
+        code = Fail("could not write the chart " + options.plot.string());
+    return code;
+}
+
+int RunBot(GameSession& session, const RunOptions& options) {
+    ProgressBar progress(stderr);
+    const BotRun run = PlayBot(session.world(), session.cellSize(), options.minutes, &progress);
+    session.world().Quit();
+    return WriteBotOutputs(run, options);
+}
+
+int RunWindowed(GameSession& session, const RunOptions& options) {
+    WindowOptions window;
+    std::unique_ptr<BotPlayer> bot;
+    if (options.mode == RunMode::Screenshot) {
+        window.offscreen = true;
+        window.screenshot = options.screenshot;
+        window.seconds = options.screenshotSeconds;
+        if (options.screenshotBot) {
+            bot = std::make_unique<BotPlayer>(session.world(), session.cellSize());
+            window.beforeFrame = [&bot](World&) { bot->Update(); };
+        }
+    }
+    return RunWindow(session.world(), window);
+}
+
+int RunSelectedMode(GameSession& session, RunOptions options) {
+    switch (options.mode) {
+        case RunMode::Game: {
+            std::string why;
+            if (CanOpenWindow(&why))
+                return RunWindowed(session, options);
+            std::fprintf(stderr, kNoWindow, why.c_str());
+            options.minutes = RunOptions::kDemoMinutes;
+            return RunBot(session, options);
+        }
+        case RunMode::Screenshot:
+            return RunWindowed(session, options);
+        case RunMode::Demo:
+        case RunMode::Bot:
+            return RunBot(session, options);
+        case RunMode::Control: {
+            (void)RunControl(session.world(), session.cellSize(), std::cin, std::cout);
+            session.world().Quit();
+            return 0;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunApp(const std::vector<std::string>& arguments) {
+    const ParsedRunOptions parsed = ParseRunOptions(arguments);
+    if (parsed.exitCode) {
+        std::fputs(parsed.output.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
+        return *parsed.exitCode;
+    }
+    const RunOptions& options = parsed.options;
+    std::shared_ptr<const IslandData> island;
+    try {
+        island = GameSession::LoadIsland(options);
+    } catch (const IslandFileError& error) {
+        return Fail(error.what());
+    }
+    try {
+        GameSession session(options, std::move(island));
+        return RunSelectedMode(session, options);
+    } catch (const SettingsStoreError& error) {
+        return Fail(error.what());
+    }
+}
+
+}  // namespace hexisle

@@ -1,0 +1,46 @@
+// The bot playing the shipped island headless, as `hexisle --headless --bot --minutes 15` does.
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/game_handles.hpp"
+#include "run_rig.hpp"
+#include "world/hex.hpp"
+#include "world/hex_manager.hpp"
+#include "world/states.hpp"
+
+namespace hexisle::integration {
+namespace {
+
+TEST(BotRun, FifteenMinutesBuyHexesInTwoRegionsWithoutAnErrorLine) {
+    LogCapture log;
+    TempDir dir("bot_run");
+    auto game = StartGame(dir.path(), true);
+    StepFrames(game->world(), 5);
+    const GameHandles handles = GameHandles::Find(game->world());
+    ASSERT_TRUE(handles.IsReady());
+    std::set<int> boughtAtStart;
+    for (const Ref<Hex>& hex : handles.hexManager->hexes)
+        if (IsBought(hex->hexState))
+            boughtAtStart.insert(hex->hexId);
+
+    const BotRun run = PlayBot(game->world(), game->cellSize(), 15.0);
+
+    std::set<std::string> regionsBoughtIn;
+    for (const Ref<Hex>& hex : handles.hexManager->hexes)
+        if (IsBought(hex->hexState) && !boughtAtStart.contains(hex->hexId) && hex->myState)
+            regionsBoughtIn.insert(hex->myState->stateName);
+    EXPECT_GE(regionsBoughtIn.size(), 2u);
+    EXPECT_EQ(run.summary.hexesBought,
+              run.summary.hexesOwned - static_cast<int>(boughtAtStart.size()));
+    EXPECT_GE(run.summary.regions.size(), 2u);
+    EXPECT_NEAR(run.summary.gameMinutes, 15.0, 0.01);
+    EXPECT_EQ(run.summary.coinsAtEnd,
+              game->island().startCoins + run.summary.coinsEarned - run.summary.coinsSpent);
+    for (const LogLine& line : log.lines())
+        EXPECT_FALSE(IsFault(line)) << line.message << " (" << line.context << ")";
+}
+
+}  // namespace
+}  // namespace hexisle::integration

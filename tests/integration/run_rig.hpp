@@ -1,0 +1,69 @@
+// What the whole-game tests share: a private store folder and a game session on the shipped
+// island started in it, as `hexisle --data-dir DIR` would.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game_session.hpp"
+#include "app/headless_runs.hpp"
+#include "platform/core/log.hpp"
+#include "platform/json/json.hpp"
+
+namespace hexisle::integration {
+
+// A fresh folder under the temporary directory, removed with everything in it at the end.
+class TempDir {
+  public:
+    explicit TempDir(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() /
+                ("hexisle_" + name + "_" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline RunOptions OptionsIn(const std::filesystem::path& dataDir, bool fresh) {
+    RunOptions options;
+    options.dataDir = dataDir;
+    options.fresh = fresh;
+    options.seed = 1;
+    return options;
+}
+
+inline std::unique_ptr<GameSession> StartGame(const std::filesystem::path& dataDir, bool fresh) {
+    const RunOptions options = OptionsIn(dataDir, fresh);
+    return std::make_unique<GameSession>(options, GameSession::LoadIsland(options));
+}
+
+inline void StepFrames(World& world, int frames) {
+    for (int frame = 0; frame < frames; ++frame)
+        world.Step(kHeadlessFrameSeconds);
+}
+
+// Two diagnostics the game writes at error level by design: the registry's count of bought hexes
+// without a building (a bare number) and the save text read at start (a JSON object). Every
+// other error line is a fault.
+inline bool IsFault(const LogLine& line) {
+    if (line.level != LogLevel::Error)
+        return false;
+    const bool count =
+        !line.message.empty() && line.message.find_first_not_of("0123456789") == std::string::npos;
+    const bool saveText = line.message.starts_with('{') && ParseLimited(line.message).has_value();
+    return !count && !saveText;
+}
+
+}  // namespace hexisle::integration
