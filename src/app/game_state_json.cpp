@@ -5,8 +5,11 @@
 
 #include "content/island_names.hpp"
 #include "platform/scene/world.hpp"
+#include "platform/ui/button.hpp"
 #include "production/build.hpp"
 #include "production/build_inventory.hpp"
+#include "production/buy_build_ability.hpp"
+#include "production/buy_upgrade_ability.hpp"
 #include "production/resources_manager.hpp"
 #include "worker/character.hpp"
 #include "worker/player_config.hpp"
@@ -31,6 +34,21 @@ Json StockOf(Hex& hex) {
     return stock;
 }
 
+// Scene paths of the building's purchase buttons, for "tap"; only those that exist.
+Json ButtonsOf(Hex& hex) {
+    Json buttons = Json::object();
+    Build* building = hex.build.get();
+    if (!building)
+        return buttons;
+    if (const BuyBuildAbility* site = building->GetAbility<BuyBuildAbility>();
+        site && site->upButton)
+        buttons["site"] = site->upButton->gameObject().ScenePath();
+    if (const BuyUpgradeAbility* upgrade = building->GetAbility<BuyUpgradeAbility>();
+        upgrade && upgrade->upButton)
+        buttons["upgrade"] = upgrade->upButton->gameObject().ScenePath();
+    return buttons;
+}
+
 Json HexJson(Hex& hex) {
     return {{"id", hex.hexId},
             {"name", hex.gameObject().name()},
@@ -40,7 +58,8 @@ Json HexJson(Hex& hex) {
             {"price", hex.costPurchase},
             {"buildPrice", hex.costBuildPurchase},
             {"upgradeLevel", hex.Level_upgrade()},
-            {"stock", StockOf(hex)}};
+            {"stock", StockOf(hex)},
+            {"buttons", ButtonsOf(hex)}};
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ namespace hexisle {
 class World;
 
 // {"time", "coins", "hexes": [{"id", "name", "state", "hexType", "buildType", "price",
-// "buildPrice", "upgradeLevel", "stock": {type: count}}], "worker": {"position", "speedLevel",
-// "capacityLevel"}, "regions": [{"name", "open"}], "openRegions": [names]}
+// "buildPrice", "upgradeLevel", "stock": {type: count}, "buttons": {"site", "upgrade"}}],
+// "worker": {"position", "speedLevel", "capacityLevel"}, "regions": [{"name", "open"}],
+// "openRegions": [names]}
 [[nodiscard]] Json GameStateJson(World& world, const GameHandles& handles);
 
 }  // namespace hexisle

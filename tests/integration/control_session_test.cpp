@@ -63,6 +63,28 @@ TEST_F(ControlRun, WalksToAHexForSaleAndFindsItBoughtAtItsExactPrice) {
     EXPECT_EQ(payments, std::vector<int>{price});
 }
 
+TEST_F(ControlRun, TappingASiteButtonByItsPathBuysTheBuilding) {
+    const Json before = Ask(R"({"cmd":"state"})");
+    const Json* site = nullptr;
+    for (const Json& hex : before["hexes"])
+        if (hex["state"] == "Open" && hex["buttons"].contains("site") &&
+            hex["buildPrice"].get<int>() <= before["coins"].get<int>())
+            site = &hex;
+    ASSERT_NE(site, nullptr) << "no affordable site on the fresh island";
+    const std::string path = (*site)["buttons"]["site"];
+    // Standing on the site is how a player reaches its button.
+    ASSERT_TRUE(
+        Ask(R"({"cmd":"walk_to","hex":)" + std::to_string((*site)["id"].get<int>()) + "}")["ok"]
+            .get<bool>());
+    const int coins = Ask(R"({"cmd":"state"})")["coins"];
+    const Json tap = Ask(R"({"cmd":"tap","path":")" + path + R"("})");
+    ASSERT_TRUE(tap["ok"].get<bool>()) << tap.dump();
+    EXPECT_TRUE(tap["counted"].get<bool>());
+    const Json after = Ask(R"({"cmd":"state"})");
+    EXPECT_EQ(after["hexes"][(*site)["id"].get<std::size_t>()]["state"], "Construct");
+    EXPECT_EQ(after["coins"].get<int>(), coins - (*site)["buildPrice"].get<int>());
+}
+
 TEST_F(ControlRun, BadRequestsGetAnErrorAnswerAndTheSessionGoesOn) {
     for (const char* line : {"not json", R"({"cmd":"dance"})", R"({"cmd":"walk_to","hex":100000})",
                              R"({"cmd":"tap","path":"No/Such/Button"})"}) {
