@@ -9,6 +9,7 @@
 
 #include "desktop/audio/sdl_audio_backend.hpp"
 #include "platform/audio/audio_system.hpp"
+#include "platform/audio/silent_audio_backend.hpp"
 #include "platform/core/log.hpp"
 #include "platform/display/screen.hpp"
 #include "platform/scene/world.hpp"
@@ -45,10 +46,10 @@ DesktopSession::DesktopSession(World& world, const SessionSettings& settings)
 }
 
 DesktopSession::~DesktopSession() {
-    // The device goes before SDL's audio system does.
+    // The device goes before SDL's audio system does; the world may play on, silently.
     if (audioInstalled_)
         if (auto* audio = world_.FindSystem<AudioSystem>())
-            audio->SetBackend(nullptr);
+            audio->SetBackend(std::make_unique<SilentAudioBackend>(false));
 }
 
 ScreenMapping DesktopSession::mapping() const {

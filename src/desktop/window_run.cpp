@@ -29,15 +29,14 @@ void StepFrame(World& world, const WindowOptions& options, float seconds) {
 }
 
 int RunScreenshot(World& world, DesktopSession& session, const WindowOptions& options) {
-    const int frames =
-        static_cast<int>(std::ceil(std::max(options.seconds, 0.f) / kFixedFrameSeconds - 1e-3f));
+    // At least one frame, so what is drawn has been through the game's frame once.
+    const int frames = std::max(
+        1,
+        static_cast<int>(std::ceil(std::max(options.seconds, 0.f) / kFixedFrameSeconds - 1e-3f)));
     for (int i = 0; i < frames && !world.hasQuit(); ++i) {
         session.PumpEvents();
         StepFrame(world, options, kFixedFrameSeconds);
     }
-    // One more step so the frame drawn has been through a whole frame of the game at least.
-    if (!world.hasQuit())
-        StepFrame(world, options, kFixedFrameSeconds);
     session.Draw();
     if (!WritePng(session.ReadPixels(), options.screenshot))
         return 1;

@@ -19,6 +19,15 @@ void ChooseDriver(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
+// Offscreen windows come and go many times in one process (tests, benchmarks). Mesa's driver
+// leaves a little behind at each load and cannot be named by leak checkers once unloaded; kept
+// loaded with the offscreen video system, it loads once and reports under its own name.
+void KeepOffscreenVideoLoaded() {
+    static const bool kept =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)kept;
+}
+
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -39,6 +48,8 @@ SdlWindow::SdlWindow(const SdlWindowSettings& settings) : offscreen_(settings.of
     ChooseDriver(settings.offscreen);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         Fail("Video system does not start");
+    if (settings.offscreen)
+        KeepOffscreenVideoLoaded();
     if (settings.withAudio)
         audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 
