@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <utility>
 
+#include <SDL2/SDL.h>
 #include <stb_image.h>
 
 #include "desktop/fixture/engine_scene.hpp"
@@ -105,6 +107,35 @@ TEST_F(OffscreenRender, DrawsTheHexesInTheirColoursAndTheLabelAtItsPlace) {
     };
     EXPECT_GT(whiteIn(testing::kLabelCenter, testing::kLabelSize), 300);
     EXPECT_EQ(whiteIn(testing::kLabelCenter + glm::vec2(0.f, -120.f), testing::kLabelSize), 0);
+}
+
+TEST_F(OffscreenRender, F1OpensTheInspectorOverTheGame) {
+    World world;
+    testing::BuildEngineScene(world);
+    Log::Warning("a line for the log window");
+    WindowOptions options;
+    options.screenshot = file;
+    options.seconds = 0.1f;
+    bool pressed = false;
+    options.beforeFrame = [&pressed](World&) {
+        if (std::exchange(pressed, true))
+            return;
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_F1;
+        SDL_PushEvent(&key);
+    };
+    ASSERT_EQ(RunWindow(world, options), 0);
+    const LoadedPng png = Load(file);
+    ASSERT_TRUE(png.data);
+    // The hierarchy window stands at the upper left, dark over the blue sea.
+    int dark = 0;
+    int total = 0;
+    for (int y = 40; y < 400; y += 4)
+        for (int x = 20; x < 320; x += 4, ++total)
+            if (const glm::ivec3 c = png.At(x, y); c.x < 60 && c.y < 60 && c.z < 60)
+                ++dark;
+    EXPECT_GT(dark * 2, total);
 }
 
 }  // namespace
