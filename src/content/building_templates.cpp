@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/content_layers.hpp"
+#include "content/converter_parts.hpp"
 #include "content/scene_palette.hpp"
 #include "content/shape_mesh.hpp"
 #include "content/world_button.hpp"
@@ -102,6 +103,7 @@ Prefab BuildingTemplate(BuildingKit kit) {
         AddStock(root, kit);
         if (kit.data.buildType == BuildType::Generator)
             AddGenerator(root, kit);
+        AddConverterParts(root, kit);
         AddSiteSeller(root, kit);
         AddUpgradeSeller(root, kit);
         AddBoostEffect(root, kit);

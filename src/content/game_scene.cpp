@@ -8,6 +8,7 @@
 #include "content/hex_prefab.hpp"
 #include "content/interface_prefab.hpp"
 #include "content/island_regions.hpp"
+#include "content/island_tracks.hpp"
 #include "content/scene_assets.hpp"
 #include "content/scene_managers.hpp"
 #include "content/worker_prefab.hpp"
@@ -38,6 +39,7 @@ void BuildGameScene(World& world, const SceneAssets& assets) {
     const HexKit kit =
         HexKit::ForIsland(island, assets.upgradeTables, assets.sounds.hexBought, assets.hexOpenFx);
     AddIslandHexes(world, island, kit, assets.buildings.sites);
+    AddIslandTracks(world, island, assets.resources.container);
 }
 
 }  // namespace

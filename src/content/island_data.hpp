@@ -75,6 +75,7 @@ struct BuildingTemplateData {
     HexType hexType = HexType::none;
     BuildType buildType = BuildType::none;
     ResourceType produces = ResourceType::Coin;       // generators: the piece they make
+    ResourceType accepts = ResourceType::Coin;        // converters and shops: what they take in
     ShapeData site{"cylinder", {0.3f, 0.05f, 0.3f}};  // the waiting site on an unbought hex
 
     bool operator==(const BuildingTemplateData&) const = default;

@@ -11,6 +11,7 @@
 #include "content/duplicate_json_keys.hpp"
 #include "content/island_schema.hpp"
 #include "content/island_validation.hpp"
+#include "content/track_data.hpp"
 #include "world/hex_grid_geometry.hpp"
 
 namespace hexisle {
@@ -119,6 +120,8 @@ struct RegionRead {
     building.hexType = object.Required("hexType").Enum<HexType>();
     building.buildType = object.Required("buildType").Enum<BuildType>();
     object.ReadOptional("produces", building.produces,
+                        [](const SchemaValue& v) { return v.Enum<ResourceType>(); });
+    object.ReadOptional("accepts", building.accepts,
                         [](const SchemaValue& v) { return v.Enum<ResourceType>(); });
     const ShapeData siteDefaults = building.site;
     object.ReadOptional("site", building.site,
@@ -267,6 +270,7 @@ IslandData ParseIsland(const Json& document, const std::string& source) {
         island.worker.start = StartPoint(island);
 
     ValidateIsland(island);
+    static_cast<void>(ReadTracks(island));
     return island;
 }
 

@@ -19,12 +19,13 @@
 //   upgradeTables: [{name, levels: [{costPurchase?, timeConverting?, timeMining?,
 //                    timeAutoMining?, timeTransferResource?, maxResForCar?, convertK?,
 //                    shape?: {kind? ("box" | "cylinder"), size?: [x, y, z]}}]}]
-//   buildings: [{name, hexType, buildType, produces?, site?: shape}]
+//   buildings: [{name, hexType, buildType, produces?, accepts?, site?: shape}]
 //   resources: [{type, name? (the type's name), coins}]
 //   poolGroups: [{name, initialCount?, isLimited?, members: [resource name | "FloatingText"]}]
 //   worker: {speed: [..], MaxCountResInventory: [..], start? (the bought start hex)}
 //   followCamera?: {startDistance?, distancePerLevel?, smoothSpeed?}
-//   tracks?: [..], offers?: {..}, store?: {..}, ads?: {..}   reserved, kept unread
+//   tracks?: [..]   checked by ReadTracks (content/track_data.hpp), kept as written
+//   offers?: {..}, store?: {..}, ads?: {..}   reserved, kept unread
 // Enumerations are written with the game's names ("State_Farm", "Generator", "Hided", "Wheat").
 
 namespace hexisle {

@@ -59,6 +59,7 @@ Json Building(const BuildingTemplateData& building) {
             {"hexType", Name(building.hexType)},
             {"buildType", Name(building.buildType)},
             {"produces", Name(building.produces)},
+            {"accepts", Name(building.accepts)},
             {"site", Shape(building.site)}};
 }
 
