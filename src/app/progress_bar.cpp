@@ -12,12 +12,18 @@ std::string FormatProgress(const ProgressLine& line, int barWidth) {
     const double fraction =
         line.totalMinutes > 0.0 ? std::clamp(line.minutes / line.totalMinutes, 0.0, 1.0) : 0.0;
     const int filled = static_cast<int>(std::lround(fraction * barWidth));
-    std::string text = "[" + std::string(static_cast<std::size_t>(filled), '#') +
-                       std::string(static_cast<std::size_t>(barWidth - filled), '.') + "]";
+    // Appended piece by piece: GCC 12 warns falsely about `"[" + std::string(...)`.
+    std::string text;
+    text.reserve(static_cast<std::size_t>(barWidth) + 64);
+    text += '[';
+    text.append(static_cast<std::size_t>(filled), '#');
+    text.append(static_cast<std::size_t>(barWidth - filled), '.');
+    text += ']';
     char numbers[128];
     std::snprintf(numbers, sizeof numbers, " %6.1f/%.0f min  hexes %d/%d  coins %d", line.minutes,
                   line.totalMinutes, line.hexesOwned, line.hexCount, line.coins);
-    return text + numbers;
+    text += numbers;
+    return text;
 }
 
 ProgressBar::ProgressBar(std::FILE* stream)

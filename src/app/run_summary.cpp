@@ -22,6 +22,11 @@ RunSummary RunSummary::Of(const RunRecorder& recorder, double realSeconds, std::
     summary.hexesOwned = recorder.BoughtHexes();
     summary.hexesBought = summary.hexesOwned - recorder.hexesAtStart();
     summary.hexCount = recorder.hexCount();
+    for (const RunSample& sample : recorder.samples())
+        if (summary.hexesBought > 0 && sample.hexesBought == summary.hexesOwned) {
+            summary.lastPurchaseMinute = sample.minutes;
+            break;
+        }
     summary.regions = recorder.openings();
     summary.regionCount = recorder.regionCount();
     summary.coinsEarned = recorder.coinsEarned();
@@ -43,6 +48,8 @@ std::string SummaryTable(const RunSummary& summary) {
     table += Format("%-22s %.1f\n", "game minutes", summary.gameMinutes);
     table += Format("%-22s %d (owned %d of %d)\n", "hexes bought", summary.hexesBought,
                     summary.hexesOwned, summary.hexCount);
+    if (summary.hexesBought > 0)
+        table += Format("%-22s %.1f min\n", "last hex bought at", summary.lastPurchaseMinute);
     table +=
         Format("%-22s %zu of %d\n", "regions open", summary.regions.size(), summary.regionCount);
     double previous = 0.0;
@@ -78,6 +85,7 @@ Json ReportJson(const RunSummary& summary, const std::vector<RunSample>& samples
               {"hexesBought", summary.hexesBought},
               {"hexesOwned", summary.hexesOwned},
               {"hexCount", summary.hexCount},
+              {"lastPurchaseMinute", summary.lastPurchaseMinute},
               {"regionCount", summary.regionCount},
               {"regionsOpened", regions},
               {"coinsEarned", summary.coinsEarned},

@@ -17,6 +17,7 @@ struct RunSummary {
     int hexesBought = 0;  // in this run
     int hexesOwned = 0;   // on the island at the end
     int hexCount = 0;
+    double lastPurchaseMinute = 0.0;  // to the resolution of the samples; 0 without purchases
     std::vector<RegionOpening> regions;
     int regionCount = 0;
     std::int64_t coinsEarned = 0;

@@ -16,6 +16,7 @@ RunSummary Sample() {
     summary.hexesBought = 20;
     summary.hexesOwned = 21;
     summary.hexCount = 96;
+    summary.lastPurchaseMinute = 14.5;
     summary.regions = {{"Farmland", 0.0}, {"MEN", 6.5}, {"Coast", 14.0}};
     summary.regionCount = 6;
     summary.coinsEarned = 1234;
@@ -26,9 +27,9 @@ RunSummary Sample() {
 
 TEST(RunSummary, TableShowsEachRegionWithItsMinuteAndTheTimeItTook) {
     const std::string table = SummaryTable(Sample());
-    for (const char* expected :
-         {"game minutes", "15.0", "hexes bought", "20 (owned 21 of 96)", "regions open", "3 of 6",
-          "coins earned", "1234", "coins spent", "1200", "1800x real time"})
+    for (const char* expected : {"game minutes", "15.0", "hexes bought", "20 (owned 21 of 96)",
+                                 "regions open", "3 of 6", "last hex bought at     14.5 min",
+                                 "coins earned", "1234", "coins spent", "1200", "1800x real time"})
         EXPECT_NE(table.find(expected), std::string::npos) << expected << " in\n" << table;
     EXPECT_NE(table.find("MEN"), std::string::npos);
     EXPECT_NE(table.find("6.5 min  (+6.5)"), std::string::npos) << table;
