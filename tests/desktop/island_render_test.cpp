@@ -16,6 +16,7 @@
 
 #include "content/game_scene.hpp"
 #include "content/island_loader.hpp"
+#include "desktop/render/screen_encoding.hpp"
 #include "desktop/window_run.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/display/enabled_set.hpp"
@@ -44,8 +45,7 @@ struct LoadedPng {
 
 // A top face lit from above shows about its own colour, encoded for the screen.
 glm::ivec3 Encoded(Color linear) {
-    return glm::ivec3(glm::pow(glm::clamp(glm::vec3(linear), 0.f, 1.f), glm::vec3(1.f / 2.2f)) *
-                      255.f);
+    return glm::ivec3(EncodeForScreen(linear) * 255.f);
 }
 
 class ShippedIsland : public ::testing::Test {

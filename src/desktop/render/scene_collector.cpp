@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/display/enabled_set.hpp"
 #include "platform/particles/particle_system.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/scene/transform.hpp"
 #include "platform/scene/world.hpp"
 
 namespace hexisle {
@@ -26,13 +28,28 @@ Color ColorOf(const MeshRenderer& renderer) {
 
 }  // namespace
 
+glm::mat4 SceneCollector::WorldMatrixOf(const Transform& transform) {
+    // The same product as Transform::localToWorldMatrix.
+    const glm::mat4 local = glm::translate(glm::mat4(1.f), transform.localPosition()) *
+                            glm::mat4_cast(transform.localRotation()) *
+                            glm::scale(glm::mat4(1.f), transform.localScale());
+    const Transform* parent = transform.parent();
+    if (!parent)
+        return local;
+    auto [it, added] = parentMatrices_.try_emplace(parent);
+    if (added)
+        it->second = parent->localToWorldMatrix();
+    return it->second * local;
+}
+
 void SceneCollector::Collect(World& world, DrawList& list) {
+    parentMatrices_.clear();
     if (auto* renderers = world.FindSystem<EnabledSet<MeshRenderer>>()) {
         for (MeshRenderer* renderer : renderers->Members()) {
             if (!renderer->IsDrawn())
                 continue;
-            list.Add(renderer->mesh(), renderer->transform().localToWorldMatrix(),
-                     ColorOf(*renderer), renderer->material());
+            list.Add(renderer->mesh(), WorldMatrixOf(renderer->transform()), ColorOf(*renderer),
+                     renderer->material());
         }
     }
     if (++framesSinceSearch_ >= kParticleSearchInterval ||

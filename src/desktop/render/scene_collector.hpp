@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "desktop/render/draw_list.hpp"
 #include "platform/scene/ref.hpp"
@@ -10,6 +13,7 @@
 namespace hexisle {
 
 class ParticleSystem;
+class Transform;
 class World;
 
 class SceneCollector {
@@ -21,9 +25,13 @@ class SceneCollector {
     void Collect(World& world, DrawList& list);
 
   private:
+    // Renderers of one object tree share their parents: each parent's world matrix is worked out
+    // once a frame instead of once per child.
+    [[nodiscard]] glm::mat4 WorldMatrixOf(const Transform& transform);
     void FindParticleSystems(World& world);
     static void AddParticles(const ParticleSystem& system, DrawList& list);
 
+    std::unordered_map<const Transform*, glm::mat4> parentMatrices_;
     std::vector<Ref<ParticleSystem>> particleSystems_;
     std::size_t objectCountAtSearch_ = 0;
     int framesSinceSearch_ = kParticleSearchInterval;

@@ -2,6 +2,7 @@
 #include "desktop/render/scene_renderer.hpp"
 
 #include "desktop/render/material_looks.hpp"
+#include "desktop/render/screen_encoding.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/scene/world.hpp"
 
@@ -30,7 +31,8 @@ void main() {
 )";
 
 // Half-Lambert sun over a sky-to-ground ambient keeps shadowed sides readable; distance fades
-// into the sea colour. Colours are linear, so the output is encoded for the screen.
+// into the sea colour. Colours are linear, so the output is encoded for the screen (see
+// screen_encoding.hpp).
 constexpr const char* kSceneFragmentShader = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
@@ -55,7 +57,7 @@ void main() {
     vec3 shaded = mix(base, base * light, uLit) + base * uEmission;
     float fog = smoothstep(kFogStart, kFogEnd, distance(vWorld, uCameraPosition));
     shaded = mix(shaded, kFogColor, fog);
-    fragColor = vec4(pow(clamp(shaded, 0.0, 1.0), vec3(1.0 / 2.2)), vColor.a);
+    fragColor = vec4(sqrt(clamp(shaded, 0.0, 1.0)), vColor.a);
 }
 )";
 
@@ -81,10 +83,6 @@ ShapeGeometry GeometryFor(MeshShape shape, int variant) {
     return MakeBoxGeometry();
 }
 
-glm::vec3 Encoded(Color linear) {
-    return glm::pow(glm::clamp(glm::vec3(linear), 0.f, 1.f), glm::vec3(1.f / 2.2f));
-}
-
 }  // namespace
 
 SceneRenderer::SceneRenderer()
@@ -96,7 +94,7 @@ SceneRenderer::SceneRenderer()
 
 void SceneRenderer::Render(World& world, glm::ivec2 pixels) {
     glViewport(0, 0, pixels.x, pixels.y);
-    const glm::vec3 sea = Encoded(kSeaColor);
+    const glm::vec3 sea = EncodeForScreen(kSeaColor);
     glClearColor(sea.x, sea.y, sea.z, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     list_.Clear();
