@@ -6,6 +6,7 @@
 #include "content/cameras.hpp"
 #include "content/content_layers.hpp"
 #include "content/hex_prefab.hpp"
+#include "content/interface_panels.hpp"
 #include "content/interface_prefab.hpp"
 #include "content/island_regions.hpp"
 #include "content/island_tracks.hpp"
@@ -36,9 +37,11 @@ void BuildGameScene(World& world, const SceneAssets& assets) {
     parts.interface = AddInterface(world, island);
     AddFloatingTextHolder(world, assets.floatingText);
     AddSceneManagers(world, assets, parts);
+    const InterfacePanels panels = AddInterfacePanels(world, island, parts);
     const HexKit kit =
         HexKit::ForIsland(island, assets.upgradeTables, assets.sounds.hexBought, assets.hexOpenFx);
     AddIslandHexes(world, island, kit, assets.buildings.sites);
+    AddStoreHex(world, island, panels);
     AddIslandTracks(world, island, assets.resources.container);
 }
 

@@ -1,0 +1,196 @@
+// The offer panels, centred on the canvas with their labels and buttons, and the countdown tabs
+// under the resource tabs.
+#include "content/offers_content.hpp"
+
+#include <string>
+
+#include "content/scene_palette.hpp"
+#include "interface/coin_ui.hpp"
+#include "interface/offers/pop_up_boost.hpp"
+#include "interface/offers/pop_up_collect_all.hpp"
+#include "interface/offers/pop_up_increase.hpp"
+#include "interface/offers/tab_boost.hpp"
+#include "interface/pop_up_manager.hpp"
+#include "interface/pop_up_refund.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+
+namespace hexisle {
+namespace {
+
+constexpr glm::vec2 kPanelSize{560.f, 420.f};
+constexpr glm::vec2 kTitleSize{520.f, 60.f};
+constexpr glm::vec2 kLineSize{520.f, 56.f};
+constexpr glm::vec2 kButtonSize{360.f, 80.f};
+constexpr glm::vec2 kIconSize{96.f, 96.f};
+constexpr glm::vec2 kTabSize{180.f, 56.f};
+constexpr glm::vec2 kTabsMargin{16.f, -96.f};
+constexpr float kTabSpacing = 64.f;
+constexpr glm::vec2 kCoinSize{40.f, 40.f};
+constexpr int kTitleFontSize = 40;
+constexpr int kLineFontSize = 32;
+constexpr Color kPanelBackground{0.08f, 0.10f, 0.16f, 0.92f};
+constexpr Color kRewardColor{0.95f, 0.62f, 0.12f, 1.f};
+constexpr Color kRejectColor{0.35f, 0.35f, 0.40f, 1.f};
+constexpr Color kTabBackground{0.f, 0.f, 0.f, 0.45f};
+constexpr Color kCoinColor{1.00f, 0.84f, 0.10f, 1.f};
+
+constexpr std::string_view kTitleName = "Title";
+constexpr std::string_view kLabelName = "Label";
+constexpr std::string_view kTimeName = "Time";
+constexpr std::string_view kAllName = "All";
+constexpr std::string_view kNoThanksName = "NoThx";
+constexpr std::string_view kCostName = "Cost";
+constexpr std::string_view kBuildingName = "Building";
+constexpr std::string_view kIconName = "Icon";
+constexpr std::string_view kFlyingCoinName = "FlyingCoin";
+
+constexpr std::string_view kCollectAllTitle = "Collect everything";
+constexpr std::string_view kBoostTitle = "Faster production";
+constexpr std::string_view kIncreaseTitle = "Triple income";
+constexpr std::string_view kRefundTitle = "Get your coins back";
+constexpr std::string_view kWatchLabel = "Watch and get";
+constexpr std::string_view kNoThanksLabel = "No, thanks";
+constexpr std::string_view kRefundOnceLabel = "Take";
+
+RectTransform& RectOf(GameObject& object) {
+    return static_cast<RectTransform&>(object.transform());
+}
+
+GameObject& Box(GameObject& parent, std::string_view name, glm::vec2 size, glm::vec2 at) {
+    GameObject& box =
+        parent.world().CreateObject<RectTransform>(std::string(name), &parent.transform());
+    RectOf(box).SetSizeDelta(size);
+    RectOf(box).SetAnchoredPosition(at);
+    return box;
+}
+
+Text& Line(GameObject& parent, std::string_view name, std::string_view text, glm::vec2 at,
+           int fontSize = kLineFontSize) {
+    auto& line = Box(parent, name, name == kTitleName ? kTitleSize : kLineSize, at)
+                     .AddComponent<Text>(std::string(text));
+    line.SetFontSize(fontSize);
+    line.SetColor(ScenePalette::kButtonLabel);
+    return line;
+}
+
+struct LabelledButton {
+    Button& button;
+    Text& label;
+};
+
+LabelledButton AddLabelledButton(GameObject& panel, std::string_view name, std::string_view label,
+                                 Color color, glm::vec2 at) {
+    GameObject& object = Box(panel, name, kButtonSize, at);
+    object.AddComponent<Image>().SetColor(color);
+    auto& text =
+        Box(object, kLabelName, kButtonSize, glm::vec2(0.f)).AddComponent<Text>(std::string(label));
+    text.SetFontSize(kLineFontSize);
+    text.SetColor(ScenePalette::kButtonLabel);
+    return {object.AddComponent<Button>(), text};
+}
+
+Button& AddButton(GameObject& panel, std::string_view name, std::string_view label, Color color,
+                  glm::vec2 at) {
+    return AddLabelledButton(panel, name, label, color, at).button;
+}
+
+GameObject& Panel(GameObject& canvas, std::string_view name, std::string_view title) {
+    GameObject& panel = Box(canvas, name, kPanelSize, glm::vec2(0.f));
+    panel.AddComponent<Image>().SetColor(kPanelBackground);
+    Line(panel, kTitleName, title, {0.f, 160.f}, kTitleFontSize);
+    return panel;
+}
+
+TabBoost& AddTab(GameObject& canvas, std::string_view name, int row) {
+    GameObject& object = Box(canvas, name, kTabSize, glm::vec2(0.f));
+    RectOf(object).SetAnchors({0.f, 1.f}, {0.f, 1.f});
+    RectOf(object).SetPivot({0.f, 1.f});
+    RectOf(object).SetAnchoredPosition(kTabsMargin -
+                                       glm::vec2(0.f, kTabSpacing * static_cast<float>(row)));
+    object.AddComponent<Image>().SetColor(kTabBackground);
+    auto& tab = object.AddComponent<TabBoost>();
+    tab.Text = Line(object, kTimeName, "", glm::vec2(0.f));
+    object.SetActive(false);
+    return tab;
+}
+
+Prefab FlyingCoin() {
+    return Prefab(std::string(kFlyingCoinName), [](GameObject& root) {
+        root.AddComponent<CoinUi>();
+        Box(root, kIconName, kCoinSize, glm::vec2(0.f)).AddComponent<Image>().SetColor(kCoinColor);
+    });
+}
+
+PopUpCollectAll& AddCollectAll(const OfferKit& kit) {
+    GameObject& panel = Panel(kit.canvas, kCollectAllPanelName, kCollectAllTitle);
+    auto& offer = panel.AddComponent<PopUpCollectAll>();
+    Line(panel, kLabelName, kWatchLabel, {0.f, 80.f});
+    offer.TextAll = Line(panel, kAllName, "", {0.f, 20.f});
+    offer.ButtonCollectAll =
+        AddButton(panel, kRewardButtonName, kWatchLabel, kRewardColor, {0.f, -60.f});
+    const LabelledButton reject =
+        AddLabelledButton(panel, kRejectButtonName, "", kRejectColor, {0.f, -160.f});
+    offer.ButtonReject = reject.button;
+    offer.TextNoThx = reject.label;
+    offer.CoinTemplate = FlyingCoin();
+    offer.target = kit.coinTarget;
+    return offer;
+}
+
+template <class Offer>
+Offer& AddTimedOffer(const OfferKit& kit, std::string_view name, std::string_view title,
+                     const std::vector<TimeConfig>& lengths) {
+    GameObject& panel = Panel(kit.canvas, name, title);
+    auto& offer = panel.AddComponent<Offer>();
+    offer.TimeConfigs = lengths;
+    offer.TextTime = Line(panel, kTimeName, "", {0.f, 60.f});
+    offer.RejectButton =
+        AddButton(panel, kRejectButtonName, kNoThanksLabel, kRejectColor, {0.f, -160.f});
+    return offer;
+}
+
+PopUpRefund& AddRefund(GameObject& canvas) {
+    GameObject& panel = Panel(canvas, kRefundPanelName, kRefundTitle);
+    auto& offer = panel.AddComponent<PopUpRefund>();
+    offer.NameBuild = Line(panel, kBuildingName, "", {0.f, 100.f});
+    offer.IconBuild = Box(panel, kIconName, kIconSize, {-200.f, 30.f}).AddComponent<Image>();
+    offer.textCost = Line(panel, kCostName, "", {0.f, 30.f});
+    offer.RefundButtonRw =
+        AddButton(panel, kRewardButtonName, kWatchLabel, kRewardColor, {0.f, -60.f});
+    offer.RefundButton =
+        AddButton(panel, kRejectButtonName, kRefundOnceLabel, kRejectColor, {0.f, -160.f});
+    return offer;
+}
+
+}  // namespace
+
+std::vector<Ref<Button>> AddOffers(const OfferKit& kit) {
+    PopUpManager& manager = kit.manager;
+    manager.tabs[PopUpManager::kBoostTab].Tab = AddTab(kit.canvas, kBoostTabName, 0);
+    manager.tabs[PopUpManager::kIncreaseTab].Tab = AddTab(kit.canvas, kIncreaseTabName, 1);
+
+    PopUpCollectAll& collect = AddCollectAll(kit);
+    auto& boost = AddTimedOffer<PopUpBoost>(kit, kBoostPanelName, kBoostTitle, kit.lengths.boost);
+    boost.GetBoostButton =
+        AddButton(boost.gameObject(), kRewardButtonName, kWatchLabel, kRewardColor, {0.f, -60.f});
+    auto& increase =
+        AddTimedOffer<PopUpIncrease>(kit, kIncreasePanelName, kIncreaseTitle, kit.lengths.increase);
+    increase.GetIncreaseButton = AddButton(increase.gameObject(), kRewardButtonName, kWatchLabel,
+                                           kRewardColor, {0.f, -60.f});
+    PopUpRefund& refund = AddRefund(kit.canvas);
+
+    manager.popUpCollect = collect;
+    manager.popUpBoost = boost;
+    manager.popUpIncrease = increase;
+    manager.popUpRefund = refund;
+    for (Component* offer : std::initializer_list<Component*>{&collect, &boost, &increase, &refund})
+        offer->gameObject().SetActive(false);
+    return {collect.ButtonCollectAll, boost.GetBoostButton, increase.GetIncreaseButton,
+            refund.RefundButtonRw};
+}
+
+}  // namespace hexisle

@@ -1,0 +1,101 @@
+// The tools laid out along the canvas's lower edge, clear of the joystick's usual place.
+#include "content/tools_content.hpp"
+
+#include <string>
+
+#include "content/scene_palette.hpp"
+#include "interface/tools/cheats_manager.hpp"
+#include "interface/tools/dynamic_resolution.hpp"
+#include "interface/tools/fps_count.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+
+namespace hexisle {
+namespace {
+
+constexpr glm::vec2 kLabelSize{320.f, 32.f};
+constexpr glm::vec2 kFpsAt{16.f, 16.f};
+constexpr glm::vec2 kResolutionAt{16.f, 52.f};
+constexpr glm::vec2 kCheatsButtonSize{64.f, 64.f};
+constexpr glm::vec2 kCheatsButtonAt{-16.f, 16.f};
+constexpr glm::vec2 kCheatsPanelSize{280.f, 260.f};
+constexpr glm::vec2 kCheatsPanelAt{-16.f, 96.f};
+constexpr glm::vec2 kCheatButtonSize{240.f, 64.f};
+constexpr int kReadoutFontSize = 22;
+constexpr int kCheatFontSize = 28;
+constexpr Color kCheatsColor{0.75f, 0.20f, 0.55f, 1.f};
+constexpr Color kCheatsPanelColor{0.f, 0.f, 0.f, 0.6f};
+
+constexpr std::string_view kLabelName = "Label";
+constexpr std::string_view kAddMoneyLabel = "+10000 coins";
+constexpr std::string_view kSpeedUpLabel = "Fast walk";
+constexpr std::string_view kSpeedDefaultLabel = "Normal walk";
+
+RectTransform& RectOf(GameObject& object) {
+    return static_cast<RectTransform&>(object.transform());
+}
+
+// Anchored at a corner of the parent, the pivot on the same corner.
+GameObject& Corner(GameObject& parent, std::string_view name, glm::vec2 corner, glm::vec2 size,
+                   glm::vec2 at) {
+    GameObject& box =
+        parent.world().CreateObject<RectTransform>(std::string(name), &parent.transform());
+    RectOf(box).SetAnchors(corner, corner);
+    RectOf(box).SetPivot(corner);
+    RectOf(box).SetSizeDelta(size);
+    RectOf(box).SetAnchoredPosition(at);
+    return box;
+}
+
+Text& Readout(GameObject& canvas, std::string_view name, glm::vec2 at) {
+    auto& text = Corner(canvas, name, {0.f, 0.f}, kLabelSize, at).AddComponent<Text>("");
+    text.SetFontSize(kReadoutFontSize);
+    text.SetColor(ScenePalette::kButtonLabel);
+    return text;
+}
+
+template <class Action>
+void AddCheat(GameObject& panel, CheatsManager& cheats, std::string_view name,
+              std::string_view label, float row, Action action) {
+    GameObject& object = Corner(panel, name, {0.5f, 1.f}, kCheatButtonSize,
+                                {0.f, -16.f - row * (kCheatButtonSize.y + 16.f)});
+    object.AddComponent<Image>().SetColor(kCheatsColor);
+    auto& text = Corner(object, kLabelName, {0.5f, 0.5f}, kCheatButtonSize, glm::vec2(0.f))
+                     .AddComponent<Text>(std::string(label));
+    text.SetFontSize(kCheatFontSize);
+    text.SetColor(ScenePalette::kButtonLabel);
+    object.AddComponent<Button>().AddListener([manager = Ref<CheatsManager>(cheats), action] {
+        if (CheatsManager* live = manager.get())
+            ((*live).*action)();
+    });
+}
+
+}  // namespace
+
+void AddTools(GameObject& canvas, bool cheatsEnabled) {
+    Text& fps = Readout(canvas, kFpsLabelName, kFpsAt);
+    fps.gameObject().AddComponent<FPScount>().fpsText = fps;
+    Text& resolution = Readout(canvas, kResolutionLabelName, kResolutionAt);
+    resolution.gameObject().AddComponent<DynamicResolution>().screenText = resolution;
+
+    GameObject& panel =
+        Corner(canvas, kCheatsPanelName, {1.f, 0.f}, kCheatsPanelSize, kCheatsPanelAt);
+    panel.AddComponent<Image>().SetColor(kCheatsPanelColor);
+    GameObject& button =
+        Corner(canvas, kCheatsButtonName, {1.f, 0.f}, kCheatsButtonSize, kCheatsButtonAt);
+    button.AddComponent<Image>().SetColor(kCheatsColor);
+    button.AddComponent<Button>();
+    auto& cheats = button.AddComponent<CheatsManager>();
+    cheats.cheatsEnabled = cheatsEnabled;
+    cheats.cheatsCanv = panel;
+    AddCheat(panel, cheats, kAddMoneyButtonName, kAddMoneyLabel, 0.f, &CheatsManager::AddMoney);
+    AddCheat(panel, cheats, kSpeedUpButtonName, kSpeedUpLabel, 1.f, &CheatsManager::SpeedUp);
+    AddCheat(panel, cheats, kSpeedDefaultButtonName, kSpeedDefaultLabel, 2.f,
+             &CheatsManager::SpeedDefault);
+    panel.SetActive(false);
+}
+
+}  // namespace hexisle
