@@ -132,20 +132,8 @@ void BotPlayer::Update() {
 
 void BotPlayer::ChooseTask() {
     const int coins = handles_.resources->SoftResource();
-    const int from = WorkerCell();
     const std::vector<int> reach =
-        map_.Distances(from, [](const Hex& hex) { return Walkable(hex); });
-    auto stepsTo = [&](int cell) {
-        if (reach[static_cast<std::size_t>(cell)] >= 0)
-            return reach[static_cast<std::size_t>(cell)];
-        int best = -1;
-        for (const int next : map_.Neighbours(cell)) {
-            const int steps = reach[static_cast<std::size_t>(next)];
-            if (steps >= 0 && (best < 0 || steps + 1 < best))
-                best = steps + 1;
-        }
-        return best;
-    };
+        map_.Distances(WorkerCell(), [](const Hex& hex) { return Walkable(hex); });
 
     struct Choice {
         BotTaskKind kind = BotTaskKind::None;
@@ -153,49 +141,51 @@ void BotPlayer::ChooseTask() {
         double score = std::numeric_limits<double>::max();
     };
     Choice site, sale, upgrade, collect;
-    for (int cell = 0; cell < map_.size(); ++cell) {
+    auto offer = [](Choice& best, BotTaskKind kind, int cell, double score) {
+        if (score < best.score)
+            best = {kind, cell, score};
+    };
+    // Only the walkable area and its rim can hold a target, so a large island costs no more
+    // than the part already bought.
+    auto consider = [&](int cell, int steps) {
         Hex* hex = map_.hex(cell);
         if (!hex || hex->hexType == HexType::none || IsDropped(cell))
-            continue;
+            return;
         switch (hex->hexState) {
-            case HexState::ToBuy: {
-                const int steps = stepsTo(cell);
-                if (steps < 0 || hex->costPurchase > coins)
-                    break;
-                const double score = Weighted(hex->costPurchase, steps);
-                if (score < sale.score)
-                    sale = {BotTaskKind::BuyHex, cell, score};
+            case HexState::ToBuy:
+                if (hex->costPurchase <= coins)
+                    offer(sale, BotTaskKind::BuyHex, cell, Weighted(hex->costPurchase, steps));
                 break;
-            }
-            case HexState::Open: {
-                const int steps = reach[static_cast<std::size_t>(cell)];
-                if (steps < 0 || hex->costBuildPurchase > coins || !SiteButton(*hex))
-                    break;
-                const double score = Weighted(hex->costBuildPurchase, steps);
-                if (score < site.score)
-                    site = {BotTaskKind::BuySite, cell, score};
+            case HexState::Open:
+                if (hex->costBuildPurchase <= coins && SiteButton(*hex))
+                    offer(site, BotTaskKind::BuySite, cell,
+                          Weighted(hex->costBuildPurchase, steps));
                 break;
-            }
             case HexState::Construct: {
-                const int steps = reach[static_cast<std::size_t>(cell)];
-                if (steps < 0)
-                    break;
                 const int upgradeCost = NextUpgradeCost(*hex);
-                if (upgradeCost >= 0 && upgradeCost <= coins && UpgradeButton(*hex)) {
-                    const double score = Weighted(upgradeCost, steps);
-                    if (score < upgrade.score)
-                        upgrade = {BotTaskKind::BuyUpgrade, cell, score};
-                }
-                if (const int stock = StockOf(*hex); stock > 0) {
-                    const double score = -static_cast<double>(stock) / (steps + 2);
-                    if (score < collect.score)
-                        collect = {BotTaskKind::Collect, cell, score};
-                }
+                if (upgradeCost >= 0 && upgradeCost <= coins && UpgradeButton(*hex))
+                    offer(upgrade, BotTaskKind::BuyUpgrade, cell, Weighted(upgradeCost, steps));
+                if (const int stock = StockOf(*hex); stock > 0)
+                    offer(collect, BotTaskKind::Collect, cell,
+                          -static_cast<double>(stock) / (steps + 2));
                 break;
             }
             default:
                 break;
         }
+    };
+    std::vector<bool> rimSeen(reach.size(), false);
+    for (int cell = 0; cell < map_.size(); ++cell) {
+        const int steps = reach[static_cast<std::size_t>(cell)];
+        if (steps < 0)
+            continue;
+        consider(cell, steps);
+        for (const int next : map_.Neighbours(cell))
+            if (reach[static_cast<std::size_t>(next)] < 0 &&
+                !rimSeen[static_cast<std::size_t>(next)]) {
+                rimSeen[static_cast<std::size_t>(next)] = true;
+                consider(next, steps + 1);
+            }
     }
     for (const Choice& choice : {site, sale, upgrade, collect})
         if (choice.kind != BotTaskKind::None && TryBegin(choice.kind, choice.cell))
