@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/core/log.hpp"
 
@@ -14,6 +15,7 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb/stb_easy_font.h>
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
@@ -75,6 +77,31 @@ void PixelImage::DrawLine(int x0, int y0, int x1, int y1, Rgb colour, int thickn
             y0 += sy;
         }
     }
+}
+
+int PixelImage::DrawText(int x, int y, std::string_view text, Rgb colour, int scale) {
+    // The font builds axis-aligned quads of 4 vertices, 16 bytes each, in font pixels.
+    struct Vertex {
+        float x, y, z;
+        unsigned char rgba[4];
+    };
+    std::string copy(text);
+    std::vector<Vertex> vertices(copy.size() * 280);
+    const int quads = stb_easy_font_print(0.f, 0.f, copy.data(), nullptr, vertices.data(),
+                                          static_cast<int>(vertices.size() * sizeof(Vertex)));
+    for (int quad = 0; quad < quads; ++quad) {
+        const Vertex& a = vertices[static_cast<std::size_t>(quad) * 4];
+        const Vertex& c = vertices[static_cast<std::size_t>(quad) * 4 + 2];
+        FillRect(x + static_cast<int>(a.x) * scale, y + static_cast<int>(a.y) * scale,
+                 x + static_cast<int>(c.x) * scale - 1, y + static_cast<int>(c.y) * scale - 1,
+                 colour);
+    }
+    return TextWidth(text, scale);
+}
+
+int PixelImage::TextWidth(std::string_view text, int scale) {
+    std::string copy(text);
+    return stb_easy_font_width(copy.data()) * scale;
 }
 
 bool PixelImage::WritePng(const std::filesystem::path& file) const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace hexisle {
@@ -24,6 +25,10 @@ class PixelImage {
     void FillRect(int x0, int y0, int x1, int y1, Rgb colour) noexcept;
     // `thickness` pixels wide, ends included.
     void DrawLine(int x0, int y0, int x1, int y1, Rgb colour, int thickness = 1) noexcept;
+    // A small built-in bitmap font, top-left corner at (x, y), each font pixel `scale` pixels
+    // wide; returns the width drawn.
+    int DrawText(int x, int y, std::string_view text, Rgb colour, int scale = 1);
+    [[nodiscard]] static int TextWidth(std::string_view text, int scale = 1);
 
     // False (and a logged error naming the file) when it could not be written.
     [[nodiscard]] bool WritePng(const std::filesystem::path& file) const;

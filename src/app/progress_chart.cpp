@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <string>
 
 namespace hexisle {
 namespace {
@@ -11,6 +13,10 @@ namespace {
 constexpr int kMargin = 24;
 constexpr int kGridBands = 10;
 constexpr int kLineThickness = 2;
+constexpr int kTextScale = 2;
+constexpr int kLegendY = 4;
+constexpr int kLegendGap = 16;
+constexpr int kAxisLabelGap = 4;
 
 }  // namespace
 
@@ -50,11 +56,35 @@ PixelImage DrawProgressChart(const std::vector<RunSample>& samples, int width, i
             y0 = y1;
         }
     };
-    plot([](const RunSample& s) { return static_cast<double>(s.coins); }, ChartColours::kCoins);
-    plot([](const RunSample& s) { return static_cast<double>(s.hexesBought); },
-         ChartColours::kHexes);
-    plot([](const RunSample& s) { return static_cast<double>(s.regionsOpen); },
-         ChartColours::kRegions);
+    struct Series {
+        const char* name;
+        double (*value)(const RunSample&);
+        Rgb colour;
+    };
+    const Series series[] = {
+        {"coins", [](const RunSample& s) { return static_cast<double>(s.coins); },
+         ChartColours::kCoins},
+        {"hexes bought", [](const RunSample& s) { return static_cast<double>(s.hexesBought); },
+         ChartColours::kHexes},
+        {"regions open", [](const RunSample& s) { return static_cast<double>(s.regionsOpen); },
+         ChartColours::kRegions},
+    };
+    // The legend names each line with the peak it is scaled to.
+    int legendX = left;
+    for (const Series& line : series) {
+        plot(line.value, line.colour);
+        double peak = 0.0;
+        for (const RunSample& sample : samples)
+            peak = std::max(peak, line.value(sample));
+        const std::string label = std::string(line.name) + " (top " +
+                                  std::to_string(static_cast<long long>(std::lround(peak))) + ")";
+        legendX += image.DrawText(legendX, kLegendY, label, line.colour, kTextScale) + kLegendGap;
+    }
+    char minutes[32];
+    std::snprintf(minutes, sizeof minutes, "%.1f min", lastMinute);
+    image.DrawText(right - PixelImage::TextWidth(minutes, kTextScale), bottom + kAxisLabelGap,
+                   minutes, ChartColours::kAxes, kTextScale);
+    image.DrawText(left, bottom + kAxisLabelGap, "0", ChartColours::kAxes, kTextScale);
     return image;
 }
 

@@ -63,7 +63,13 @@ TEST(ProgressChart, EachSeriesRisesToTheTopAtItsPeak) {
     EXPECT_EQ(chart.At(100, 24), ChartColours::kCoins);
     EXPECT_TRUE(columnHas(175, ChartColours::kHexes) || columnHas(175, ChartColours::kRegions));
     EXPECT_TRUE(columnHas(30, ChartColours::kCoins));
-    // Nothing is drawn outside the plot's margin.
+    // The legend above the plot names the coins first, in their colour.
+    bool legend = false;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 24; x < 60; ++x)
+            legend = legend || chart.At(x, y) == ChartColours::kCoins;
+    EXPECT_TRUE(legend);
+    // Nothing is drawn in the corners outside the plot.
     EXPECT_EQ(chart.At(5, 5), ChartColours::kBackground);
     EXPECT_EQ(chart.At(195, 95), ChartColours::kBackground);
 }
