@@ -25,8 +25,11 @@ constexpr std::pair<int, int> kNeighbourSteps[] = {{1, 0},  {-1, 0}, {0, 1},
     return false;
 }
 
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "(" + std::to_string(..).
 [[nodiscard]] std::string Shown(HexCoordinates at) {
-    return "(" + std::to_string(at.q) + ", " + std::to_string(at.r) + ")";
+    std::string text(1, '(');
+    text.append(std::to_string(at.q)).append(", ").append(std::to_string(at.r)).push_back(')');
+    return text;
 }
 
 [[nodiscard]] HexCoordinates ReadCoordinates(const SchemaValue& value) {
