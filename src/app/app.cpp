@@ -3,6 +3,7 @@
 #include "app/app.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -21,6 +22,17 @@ namespace {
 
 constexpr const char* kNoWindow = "hexisle: no window (%s); running the headless demo instead\n";
 constexpr int kFailed = 1;
+
+// Without a display SDL falls back to an invisible driver and the window probe still says yes,
+// so the display variables are asked first.
+bool CanShowWindow(std::string* why) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
+        *why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+    return CanOpenWindow(why);
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "hexisle: %s\n", message.c_str());
@@ -67,7 +79,7 @@ int RunSelectedMode(GameSession& session, RunOptions options) {
     switch (options.mode) {
         case RunMode::Game: {
             std::string why;
-            if (CanOpenWindow(&why))
+            if (CanShowWindow(&why))
                 return RunWindowed(session, options);
             std::fprintf(stderr, kNoWindow, why.c_str());
             options.minutes = RunOptions::kDemoMinutes;
