@@ -34,12 +34,15 @@ glm::mat4 SceneCollector::WorldMatrixOf(const Transform& transform) {
                             glm::mat4_cast(transform.localRotation()) *
                             glm::scale(glm::mat4(1.f), transform.localScale());
     const Transform* parent = transform.parent();
-    if (!parent)
-        return local;
-    auto [it, added] = parentMatrices_.try_emplace(parent);
-    if (added)
-        it->second = parent->localToWorldMatrix();
-    return it->second * local;
+    return parent ? ParentMatrixOf(*parent) * local : local;
+}
+
+const glm::mat4& SceneCollector::ParentMatrixOf(const Transform& parent) {
+    if (auto it = parentMatrices_.find(&parent); it != parentMatrices_.end())
+        return it->second;
+    const glm::mat4 world = WorldMatrixOf(parent);
+    // Nodes of the map stay put, so the reference outlives later insertions.
+    return parentMatrices_.emplace(&parent, world).first->second;
 }
 
 void SceneCollector::Collect(World& world, DrawList& list) {

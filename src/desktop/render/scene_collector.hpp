@@ -25,9 +25,10 @@ class SceneCollector {
     void Collect(World& world, DrawList& list);
 
   private:
-    // Renderers of one object tree share their parents: each parent's world matrix is worked out
-    // once a frame instead of once per child.
+    // Renderers of one object tree share their ancestors: each ancestor's world matrix is worked
+    // out once a frame instead of once per descendant.
     [[nodiscard]] glm::mat4 WorldMatrixOf(const Transform& transform);
+    [[nodiscard]] const glm::mat4& ParentMatrixOf(const Transform& parent);
     void FindParticleSystems(World& world);
     static void AddParticles(const ParticleSystem& system, DrawList& list);
 
