@@ -11,6 +11,8 @@
 #include "content/duplicate_json_keys.hpp"
 #include "content/island_schema.hpp"
 #include "content/island_validation.hpp"
+#include "content/offer_section.hpp"
+#include "content/store_section.hpp"
 #include "content/track_data.hpp"
 #include "world/hex_grid_geometry.hpp"
 
@@ -271,6 +273,8 @@ IslandData ParseIsland(const Json& document, const std::string& source) {
 
     ValidateIsland(island);
     static_cast<void>(ReadTracks(island));
+    static_cast<void>(ReadStoreSection(island));
+    static_cast<void>(ReadOfferSection(island));
     return island;
 }
 
