@@ -62,11 +62,23 @@ void SingletonBase::PostInitialize() {
     gameObject().SetActive(false);
 }
 
+// A manager the context never registered (made after the set-up, or never set up) has no record
+// to remove, and its destruction is no error.
+bool SingletonBase::IsRegisteredIn(DependenciesContext& context) {
+    const TypeKey type{typeid(*this), className()};
+    const Ref<ISingleton> self(this);
+    const std::vector<Dependency>& all = context.dependenciesCollection().dependencies();
+    return std::any_of(all.begin(), all.end(), [&](const Dependency& dependency) {
+        return dependency.Type == type && dependency.Manager == self;
+    });
+}
+
 void SingletonBase::DestroyManager(bool wasSharedInstance) {
     std::exception_ptr failure;
     if (wasSharedInstance) {
         try {
-            if (DependenciesContext* context = Singleton<DependenciesContext>::CachedInstance())
+            DependenciesContext* context = Singleton<DependenciesContext>::CachedInstance();
+            if (context && IsRegisteredIn(*context))
                 context->RemoveDependency(TypeKey{typeid(*this), className()}, *this);
         } catch (...) {
             failure = std::current_exception();

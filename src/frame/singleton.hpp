@@ -2,6 +2,7 @@
 // depend on it, and the choice between living with its scene and surviving scene loads.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "platform/scene/world.hpp"
 
 namespace hexisle {
+
+class DependenciesContext;
 
 // The part of every manager that does not depend on its class.
 class SingletonBase : public InitializableBehaviour, public ISingleton {
@@ -43,6 +46,8 @@ class SingletonBase : public InitializableBehaviour, public ISingleton {
     void DestroyManager(bool wasSharedInstance);
 
   private:
+    [[nodiscard]] bool IsRegisteredIn(DependenciesContext& context);
+
     std::vector<Ref<InitializableBehaviour>> dependants_;
     std::vector<std::string> dependantNames_;
 };
@@ -53,12 +58,17 @@ template <class T>
 class Singleton : public SingletonBase {
   public:
     // The shared instance; when there is none yet, the first T of the current world's loaded
-    // scenes (inactive ones included), so a manager can be reached before it initializes.
+    // scenes (inactive ones included), so a manager can be reached before it initializes. A
+    // search that finds none is not repeated until a component is attached somewhere.
     [[nodiscard]] static T* Instance() {
-        if (!instance_) {
-            if (const World* world = World::Current())
-                instance_ = world->FindObjectOfType<T>(true);
-        }
+        if (instance_)
+            return instance_.get();
+        const World* world = World::Current();
+        if (!world || (world == missedIn_ && World::ComponentEpoch() == missedAt_))
+            return nullptr;
+        instance_ = world->FindObjectOfType<T>(true);
+        missedIn_ = instance_ ? nullptr : world;
+        missedAt_ = World::ComponentEpoch();
         return instance_.get();
     }
     static void SetInstance(T* instance) noexcept { instance_ = instance; }
@@ -96,6 +106,8 @@ class Singleton : public SingletonBase {
 
   private:
     static inline Ref<T> instance_;
+    static inline const World* missedIn_ = nullptr;
+    static inline std::uint64_t missedAt_ = 0;
 };
 
 }  // namespace hexisle

@@ -16,6 +16,7 @@ namespace {
 using frame_test::Journal;
 using frame_test::ManagerA;
 using frame_test::ManagerB;
+using frame_test::ManagerC;
 using frame_test::Phases;
 using frame_test::UsesAB;
 
@@ -75,6 +76,49 @@ TEST(Singleton, InstanceIsNoneWithoutAnyManagerAndAfterTheSharedOneDies) {
     EXPECT_EQ(ManagerB::Instance(), nullptr);
     ManagerA& manager = AddManagerA(world, "Only", false);
     world.DestroyImmediate(manager.gameObject());
+    EXPECT_EQ(ManagerA::CachedInstance(), nullptr);
+}
+
+TEST(Singleton, AnInstanceLookedForInVainIsFoundOnceOneIsAdded) {
+    World world;
+    world.MakeCurrent();
+    EXPECT_EQ(ManagerC::Instance(), nullptr);
+    EXPECT_EQ(ManagerC::Instance(), nullptr);
+    GameObject& late = world.CreateObject("Late");
+    late.SetActive(false);
+    auto& manager = late.AddComponent<ManagerC>();
+    EXPECT_EQ(ManagerC::Instance(), &manager);
+
+    // Another world made current is searched afresh, even with nothing attached since.
+    World other;
+    GameObject& asleep = other.CreateObject("Elsewhere");
+    asleep.SetActive(false);
+    auto& elsewhere = asleep.AddComponent<ManagerB>();
+    EXPECT_EQ(ManagerB::Instance(), nullptr) << "not the current world";
+    other.MakeCurrent();
+    EXPECT_EQ(ManagerB::Instance(), &elsewhere);
+    world.MakeCurrent();
+}
+
+TEST(Singleton, AManagerTheContextNeverRegisteredIsDestroyedWithoutAnError) {
+    World world;
+    LogCapture log;
+    {
+        World::CreationBatch batch(world);
+        world.CreateObject("Root").AddComponent<SetupManagers>();
+        world.CreateObject("A").AddComponent<ManagerA>();
+    }
+    auto& unregistered = world.CreateObject("Late").AddComponent<ManagerB>();
+    ASSERT_TRUE(unregistered.IsInitialized());
+    ASSERT_EQ(ManagerB::CachedInstance(), &unregistered);
+    world.DestroyImmediate(unregistered.gameObject());
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
+    EXPECT_EQ(ManagerB::CachedInstance(), nullptr);
+
+    // A registered one still leaves the container.
+    ManagerA& registered = *ManagerA::Instance();
+    world.DestroyImmediate(registered.gameObject());
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
     EXPECT_EQ(ManagerA::CachedInstance(), nullptr);
 }
 

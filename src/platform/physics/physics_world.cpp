@@ -7,6 +7,8 @@
 
 #include "platform/core/log.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/collision.hpp"
+#include "platform/physics/contact.hpp"
 #include "platform/physics/overlap.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene/game_object.hpp"
@@ -46,17 +48,20 @@ void PhysicsWorld::Register(Collider& collider) {
     } else {
         id = static_cast<std::uint32_t>(proxies_.size());
         proxies_.emplace_back();
+        processedSteps_.push_back(0);
     }
     Proxy& proxy = proxies_[id];
     proxy.collider = &collider;
     proxy.object = &collider.gameObject();
     proxy.isTrigger = collider.isTrigger();
     proxy.inUse = true;
-    proxy.processedStep = 0;
+    processedSteps_[id] = 0;
     collider.proxy_ = id;
+    if (collider.isBody())
+        AddCarrier(collider.gameObject());
     ClassifyCarrier(id);
     ReadProxy(id);
-    grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0);
+    grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy));
     proxy.dirty = true;
     dirty_.push_back(id);
     if (collider.isBody())
@@ -83,8 +88,10 @@ void PhysicsWorld::Unregister(Collider& collider) {
     proxy.contacts = std::move(keepCapacity);
     collider.proxy_ = Collider::kNoProxy;
     freeProxies_.push_back(id);
-    if (collider.isBody())
+    if (collider.isBody()) {
+        RemoveCarrier(collider.gameObject());
         ReclassifyUnder(collider.gameObject());
+    }
 }
 
 void PhysicsWorld::Refresh(Collider& collider) {
@@ -95,7 +102,7 @@ void PhysicsWorld::Refresh(Collider& collider) {
     ClassifyCarrier(id);
     ReadProxy(id);
     Proxy& proxy = proxies_[id];
-    grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0);
+    grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy));
     if (!proxy.dirty) {
         proxy.dirty = true;
         dirty_.push_back(id);
@@ -107,6 +114,7 @@ void PhysicsWorld::RegisterBody(Rigidbody& body) {
         return;
     body.tracked_ = true;
     bodies_.push_back({&body, body.id()});
+    AddCarrier(body.gameObject());
     ReclassifyUnder(body.gameObject());
 }
 
@@ -115,7 +123,18 @@ void PhysicsWorld::UnregisterBody(Rigidbody& body) {
         return;
     body.tracked_ = false;
     std::erase_if(bodies_, [&](const BodyEntry& entry) { return entry.body == &body; });
+    RemoveCarrier(body.gameObject());
     ReclassifyUnder(body.gameObject());
+}
+
+void PhysicsWorld::AddCarrier(const GameObject& object) {
+    ++carriers_[object.id()];
+}
+
+void PhysicsWorld::RemoveCarrier(const GameObject& object) {
+    const auto found = carriers_.find(object.id());
+    if (found != carriers_.end() && --found->second == 0)
+        carriers_.erase(found);
 }
 
 void PhysicsWorld::ReclassifyUnder(GameObject& root) {
@@ -130,19 +149,11 @@ void PhysicsWorld::ClassifyCarrier(std::uint32_t id) {
     ObjectId carrier{};
     if (proxy.collider->isBody()) {
         carrier = proxy.object->id();
-    } else {
+    } else if (!carriers_.empty()) {
         for (const Transform* t = &proxy.collider->transform(); t && carrier.IsNone();
-             t = t->parent()) {
-            for (const auto& component : t->gameObject().components()) {
-                const auto* body = dynamic_cast<const Rigidbody*>(component.get());
-                const auto* carrierCollider = dynamic_cast<const Collider*>(component.get());
-                if ((body && body->isTracked()) || (carrierCollider && carrierCollider->isBody() &&
-                                                    carrierCollider->isTracked())) {
-                    carrier = t->gameObject().id();
-                    break;
-                }
-            }
-        }
+             t = t->parent())
+            if (carriers_.contains(t->gameObject().id()))
+                carrier = t->gameObject().id();
     }
     proxy.body = carrier;
     const bool moves = !carrier.IsNone();
@@ -163,6 +174,9 @@ void PhysicsWorld::ReadProxy(std::uint32_t id) {
     proxy.layer = proxy.object->layer();
     proxy.shape = proxy.collider->ShapeFor(ReadPose(proxy.collider->transform()));
     proxy.bounds = BoundsOf(proxy.shape);
+    // So that the grid finds what a carried solid is about to touch.
+    if (!proxy.isTrigger && !proxy.body.IsNone())
+        proxy.bounds = proxy.bounds.Expanded(kContactOffset);
     proxy.cells = grid_.RangeOf(proxy.bounds);
     if (proxy.cells.IsEmpty())
         Log::Warning("Collider has a position or size that is not finite; it touches nothing",
@@ -177,7 +191,7 @@ void PhysicsWorld::SetCellSize(float cellSize) {
         if (!proxy.inUse)
             continue;
         proxy.cells = grid_.RangeOf(proxy.bounds);
-        grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0);
+        grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy));
     }
 }
 
@@ -213,15 +227,14 @@ void PhysicsWorld::SyncMoving() {
         const Proxy& proxy = proxies_[id];
         if (proxy.cells != before) {
             grid_.Remove(id, before);
-            grid_.Insert(id, proxy.cells, proxy.bounds, true);
+            grid_.Insert(id, proxy.cells, proxy.bounds, true, KindsOf(proxy));
         }
     }
 }
 
 void PhysicsWorld::FindPairs() {
     if (++step_ == 0) {
-        for (Proxy& proxy : proxies_)
-            proxy.processedStep = 0;
+        std::fill(processedSteps_.begin(), processedSteps_.end(), 0u);
         for (Proxy& proxy : proxies_)
             for (Contact& contact : proxy.contacts)
                 contact.confirmedStep = 0;
@@ -236,44 +249,83 @@ void PhysicsWorld::FindPairs() {
     dirty_.clear();
 }
 
+UniformGrid::Kinds PhysicsWorld::KindsOf(const Proxy& proxy) noexcept {
+    if (proxy.isTrigger)
+        return kTriggerKind;
+    return proxy.body.IsNone() ? kSolidKind : kCarriedSolidKind;
+}
+
+// Two solids that stay put never pair, so they need not even look at each other.
+UniformGrid::Kinds PhysicsWorld::PartnerKindsOf(const Proxy& proxy) noexcept {
+    return KindsOf(proxy) == kSolidKind ? kTriggerKind | kCarriedSolidKind : UniformGrid::kAnyKind;
+}
+
 bool PhysicsWorld::CanPair(const Proxy& a, const Proxy& b) const noexcept {
-    if (!a.isTrigger && !b.isTrigger)
+    const bool solid = !a.isTrigger && !b.isTrigger;
+    if (solid && a.body.IsNone() && b.body.IsNone())
         return false;
     if (a.object == b.object || layers_.IsCollisionIgnored(a.layer, b.layer))
         return false;
-    return a.body.IsNone() || a.body != b.body;
+    if (!a.body.IsNone() && a.body == b.body)
+        return false;
+    return !solid || HearsContacts(*a.object) || HearsContacts(*b.object);
+}
+
+bool PhysicsWorld::HearsContacts(const GameObject& object) noexcept {
+    const std::vector<const ComponentClass*>& classes = object.componentClasses();
+    return std::any_of(classes.begin(), classes.end(),
+                       [](const ComponentClass* c) { return c->hasCollisionHooks; });
+}
+
+// Solids touch a little before they overlap: the carried side is grown by the contact offset.
+bool PhysicsWorld::Touching(const Proxy& a, const Proxy& b) noexcept {
+    if (a.isTrigger || b.isTrigger)
+        return Overlap(a.shape, b.shape);
+    if (a.body.IsNone())
+        return Overlap(a.shape, Inflated(b.shape, kContactOffset));
+    return Overlap(Inflated(a.shape, kContactOffset), b.shape);
 }
 
 // Tests the proxy against everything near it that was not itself processed this step (that
 // one has tested the pair already), then ends its pairs that nobody confirmed.
 void PhysicsWorld::ProcessProxy(std::uint32_t id) {
-    if (proxies_[id].processedStep == step_)
+    if (processedSteps_[id] == step_)
         return;
-    proxies_[id].processedStep = step_;
+    processedSteps_[id] = step_;
     const Proxy& self = proxies_[id];
-    grid_.Query(self.cells, self.bounds, [&](std::uint32_t otherId) {
-        const Proxy& other = proxies_[otherId];
-        if (otherId == id || other.processedStep == step_ || !CanPair(self, other))
-            return;
-        if (!self.bounds.Overlaps(other.bounds) || !Overlap(self.shape, other.shape))
-            return;
-        if (Contact* contact = FindContact(id, otherId)) {
-            contact->confirmedStep = step_;
-        } else {
-            AddPair(id, otherId);
-        }
-    });
+    grid_.Query(
+        self.cells, self.bounds,
+        [&](std::uint32_t otherId) {
+            if (otherId == id || processedSteps_[otherId] == step_)
+                return;
+            const Proxy& other = proxies_[otherId];
+            if (!CanPair(self, other))
+                return;
+            if (!self.bounds.Overlaps(other.bounds) || !Touching(self, other))
+                return;
+            if (Contact* contact = FindContact(id, otherId)) {
+                contact->confirmedStep = step_;
+            } else {
+                AddPair(id, otherId);
+            }
+        },
+        PartnerKindsOf(self));
     // A partner processed earlier this step decided for the pair: it ended it or it stands.
     std::vector<Contact>& contacts = proxies_[id].contacts;
     for (std::size_t i = 0; i < contacts.size();) {
         const Contact contact = contacts[i];
-        if (contact.confirmedStep == step_ || proxies_[contact.partner].processedStep == step_) {
+        if (contact.confirmedStep == step_ || processedSteps_[contact.partner] == step_) {
             ++i;
             continue;
         }
         const auto [first, second] = std::minmax(id, contact.partner);
-        reports_.push_back(
-            {false, first, second, proxies_[first].collider, proxies_[second].collider});
+        const bool solid = !proxies_[first].isTrigger && !proxies_[second].isTrigger;
+        reports_.push_back({.isEnter = false,
+                            .isCollision = solid,
+                            .firstProxy = first,
+                            .secondProxy = second,
+                            .first = proxies_[first].collider,
+                            .second = proxies_[second].collider});
         RemoveContact(contact.partner, id);
         contacts[i] = contacts.back();
         contacts.pop_back();
@@ -294,7 +346,18 @@ void PhysicsWorld::AddPair(std::uint32_t a, std::uint32_t b) {
     ++pairCount_;
     // Sides in registration order, so report order does not depend on which side moved.
     const auto [first, second] = std::minmax(a, b);
-    reports_.push_back({true, first, second, proxies_[first].collider, proxies_[second].collider});
+    Report report{.isEnter = true,
+                  .firstProxy = first,
+                  .secondProxy = second,
+                  .first = proxies_[first].collider,
+                  .second = proxies_[second].collider};
+    if (!proxies_[first].isTrigger && !proxies_[second].isTrigger) {
+        const ContactPoint contact = ContactBetween(proxies_[first].shape, proxies_[second].shape);
+        report.isCollision = true;
+        report.point = contact.point;
+        report.normal = contact.normal;
+    }
+    reports_.push_back(report);
 }
 
 void PhysicsWorld::RemoveContact(std::uint32_t id, std::uint32_t partner) noexcept {
@@ -352,8 +415,14 @@ void PhysicsWorld::Deliver(const Report& report, bool toFirst) {
     // A snapshot: hooks may add or destroy components. Delivery never nests, so one buffer does.
     std::vector<std::pair<Component*, ObjectId>> receivers = std::move(receivers_);
     receivers.clear();
-    for (const auto& component : receiver->gameObject().components())
-        receivers.emplace_back(component.get(), component->id());
+    const GameObject& object = receiver->gameObject();
+    for (std::size_t i = 0; i < object.components().size(); ++i) {
+        const ComponentClass& described = *object.componentClasses()[i];
+        if (report.isCollision ? described.hasCollisionHooks : described.hasTriggerHooks) {
+            Component& component = *object.components()[i];
+            receivers.emplace_back(&component, component.id());
+        }
+    }
     for (const auto& [component, componentId] : receivers) {
         // Each call may destroy, disable or deactivate either side; look again before the next.
         if (!StillDeliverable(report) || !receiver->gameObject().activeInHierarchy())
@@ -362,7 +431,15 @@ void PhysicsWorld::Deliver(const Report& report, bool toFirst) {
             continue;
         Collider& otherCollider = *other;
         world().RunHook(*component, [&] {
-            if (report.isEnter) {
+            if (report.isCollision) {
+                const Collision collision{otherCollider, otherCollider.gameObject(), report.point,
+                                          toFirst ? report.normal : -report.normal};
+                if (report.isEnter) {
+                    component->OnCollisionEnter(collision);
+                } else {
+                    component->OnCollisionExit(collision);
+                }
+            } else if (report.isEnter) {
                 component->OnTriggerEnter(otherCollider);
             } else {
                 component->OnTriggerExit(otherCollider);
@@ -382,15 +459,17 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
     SyncMoving();
     const Shape sphere = SphereShape{center, radius};
     const Aabb area = BoundsOf(sphere);
-    grid_.Query(grid_.RangeOf(area), area, [&](std::uint32_t id) {
-        const Proxy& proxy = proxies_[id];
-        if (proxy.isTrigger && !includeTriggers)
-            return;
-        if (!(CollisionLayers::MaskOf(proxy.object->layer()) & layerMask))
-            return;
-        if (proxy.bounds.Overlaps(area) && Overlap(sphere, proxy.shape))
-            found.push_back(proxy.collider);
-    });
+    const UniformGrid::Kinds wanted = includeTriggers ? UniformGrid::kAnyKind : kSolidKinds;
+    grid_.Query(
+        grid_.RangeOf(area), area,
+        [&](std::uint32_t id) {
+            const Proxy& proxy = proxies_[id];
+            if (!(CollisionLayers::MaskOf(proxy.object->layer()) & layerMask))
+                return;
+            if (proxy.bounds.Overlaps(area) && Overlap(sphere, proxy.shape))
+                found.push_back(proxy.collider);
+        },
+        wanted);
     return found;
 }
 
@@ -400,16 +479,19 @@ void PhysicsWorld::CollectSolidsNear(const Aabb& area, const Collider& self,
     if (!self.isTracked())
         return;
     const Proxy& mover = proxies_[self.proxy_];
-    grid_.Query(grid_.RangeOf(area), area, [&](std::uint32_t id) {
-        const Proxy& proxy = proxies_[id];
-        if (proxy.isTrigger || proxy.object == mover.object || !proxy.bounds.Overlaps(area))
-            return;
-        if (layers_.IsCollisionIgnored(proxy.layer, mover.layer))
-            return;
-        if (!mover.body.IsNone() && proxy.body == mover.body)
-            return;
-        out.push_back(proxy.shape);
-    });
+    grid_.Query(
+        grid_.RangeOf(area), area,
+        [&](std::uint32_t id) {
+            const Proxy& proxy = proxies_[id];
+            if (proxy.isTrigger || proxy.object == mover.object || !proxy.bounds.Overlaps(area))
+                return;
+            if (layers_.IsCollisionIgnored(proxy.layer, mover.layer))
+                return;
+            if (!mover.body.IsNone() && proxy.body == mover.body)
+                return;
+            out.push_back(proxy.shape);
+        },
+        kSolidKinds);
 }
 
 }  // namespace hexisle

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,11 @@ class Rigidbody;
 // every call: a receiver whose object is inactive by then, a report naming a collider destroyed
 // since, and an enter whose pair was dropped since (a side disabled or deactivated) are skipped,
 // so every enter delivered is followed by its exit unless the pair is dropped.
+//
+// Solid pairs in which a side is carried by a body (a Rigidbody or a CharacterController) report
+// the same way through OnCollisionEnter/OnCollisionExit, with a Collision: they touch when they
+// come within kContactOffset. Such a pair is only kept while a component on either object has
+// those hooks, so bodies that nobody listens to cost nothing more than before.
 //
 // Colliders on one object, or carried by one body, never pair; nor do colliders on layers that
 // ignore each other (layers().IgnoreCollision), which also let controllers through. Cost per step
@@ -81,8 +87,7 @@ class PhysicsWorld final : public WorldSystem {
     struct alignas(64) Proxy {
         Aabb bounds;
         const GameObject* object = nullptr;
-        ObjectId body;  // object of the carrying body; none for colliders that stay put
-        std::uint32_t processedStep = 0;
+        ObjectId body;           // object of the carrying body; none for colliders that stay put
         std::int32_t layer = 0;  // as of registration or the last refresh
         bool isTrigger = false;
         bool dirty = false;
@@ -95,10 +100,13 @@ class PhysicsWorld final : public WorldSystem {
     };
     struct Report {
         bool isEnter = false;
+        bool isCollision = false;
         std::uint32_t firstProxy = 0;
         std::uint32_t secondProxy = 0;
         Ref<Collider> first;
         Ref<Collider> second;
+        glm::vec3 point{0.f};   // where a solid contact began
+        glm::vec3 normal{0.f};  // from the second side towards the first
     };
     struct BodyEntry {
         Rigidbody* body;
@@ -118,10 +126,20 @@ class PhysicsWorld final : public WorldSystem {
     void SyncMoving();
     void ReadProxy(std::uint32_t id);
     void ClassifyCarrier(std::uint32_t id);
+    void AddCarrier(const GameObject& object);
+    void RemoveCarrier(const GameObject& object);
     void ReclassifyUnder(GameObject& root);
     void FindPairs();
     void ProcessProxy(std::uint32_t id);
+    static constexpr UniformGrid::Kinds kTriggerKind = 1;
+    static constexpr UniformGrid::Kinds kSolidKind = 2;         // stays put
+    static constexpr UniformGrid::Kinds kCarriedSolidKind = 4;  // moves with a body
+    static constexpr UniformGrid::Kinds kSolidKinds = kSolidKind | kCarriedSolidKind;
+    [[nodiscard]] static UniformGrid::Kinds KindsOf(const Proxy& proxy) noexcept;
+    [[nodiscard]] static UniformGrid::Kinds PartnerKindsOf(const Proxy& proxy) noexcept;
     [[nodiscard]] bool CanPair(const Proxy& a, const Proxy& b) const noexcept;
+    [[nodiscard]] static bool Touching(const Proxy& a, const Proxy& b) noexcept;
+    [[nodiscard]] static bool HearsContacts(const GameObject& object) noexcept;
     [[nodiscard]] Contact* FindContact(std::uint32_t id, std::uint32_t partner) noexcept;
     void AddPair(std::uint32_t a, std::uint32_t b);
     void RemoveContact(std::uint32_t id, std::uint32_t partner) noexcept;
@@ -136,12 +154,16 @@ class PhysicsWorld final : public WorldSystem {
     glm::vec3 gravity_{0.f, -9.81f, 0.f};
 
     std::vector<Proxy> proxies_;
+    // Apart from the proxies: most neighbours a query meets are passed over on this alone.
+    std::vector<std::uint32_t> processedSteps_;
     std::vector<std::uint32_t> freeProxies_;
     std::vector<std::uint32_t> moving_;
     std::vector<std::uint32_t> dirty_;
     std::size_t pairCount_ = 0;
     std::vector<Report> reports_;
     std::vector<BodyEntry> bodies_;
+    // Objects with a tracked body (Rigidbody, CharacterController) and how many they have.
+    std::unordered_map<ObjectId, int> carriers_;
     std::vector<std::pair<Component*, ObjectId>> receivers_;
     std::uint32_t step_ = 0;
 };

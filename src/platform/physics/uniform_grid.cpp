@@ -39,12 +39,13 @@ UniformGrid::CellRange UniformGrid::RangeOf(const Aabb& bounds) const noexcept {
             CellOf(bounds.max.x, inverseCellSize_), CellOf(bounds.max.z, inverseCellSize_)};
 }
 
-void UniformGrid::Insert(std::uint32_t id, const CellRange& range, const Aabb& bounds,
-                         bool moving) {
+void UniformGrid::Insert(std::uint32_t id, const CellRange& range, const Aabb& bounds, bool moving,
+                         Kinds kinds) {
     if (range.IsEmpty())
         return;
-    const Entry entry = moving ? Entry{id, -kEverywhere, -kEverywhere, kEverywhere, kEverywhere}
-                               : Entry{id, bounds.min.x, bounds.min.z, bounds.max.x, bounds.max.z};
+    const Entry entry =
+        moving ? Entry{id, -kEverywhere, -kEverywhere, kEverywhere, kEverywhere, kinds}
+               : Entry{id, bounds.min.x, bounds.min.z, bounds.max.x, bounds.max.z, kinds};
     if (IsLarge(range)) {
         large_.push_back(entry);
         return;

@@ -34,6 +34,11 @@ class UniformGrid {
         friend bool operator==(const CellRange&, const CellRange&) = default;
     };
 
+    // Bits the owner gives each entry, so that a query can pass over entries of kinds it does not
+    // want without looking up their proxies.
+    using Kinds = std::uint8_t;
+    static constexpr Kinds kAnyKind = 0xFF;
+
     // Throws std::invalid_argument unless the cell size is finite and positive.
     explicit UniformGrid(float cellSize);
 
@@ -42,14 +47,15 @@ class UniformGrid {
     [[nodiscard]] CellRange RangeOf(const Aabb& bounds) const noexcept;
 
     // A moving proxy's entries match every query: its bounds change without re-insertion.
-    void Insert(std::uint32_t id, const CellRange& range, const Aabb& bounds, bool moving);
+    void Insert(std::uint32_t id, const CellRange& range, const Aabb& bounds, bool moving,
+                Kinds kinds = kAnyKind);
     void Remove(std::uint32_t id, const CellRange& range);
     void Clear();
 
-    // Calls visit(id) once for every proxy in the range's cells or in the list of large ones
-    // that moves or whose bounds meet `area` over the ground plane.
+    // Calls visit(id) once for every proxy of a wanted kind in the range's cells or in the list
+    // of large ones that moves or whose bounds meet `area` over the ground plane.
     template <class Visitor>
-    void Query(const CellRange& range, const Aabb& area, Visitor&& visit);
+    void Query(const CellRange& range, const Aabb& area, Visitor&& visit, Kinds wanted = kAnyKind);
 
   private:
     static constexpr int kChunkShift = 3;
@@ -58,6 +64,7 @@ class UniformGrid {
     struct Entry {
         std::uint32_t id;
         float minX, minZ, maxX, maxZ;
+        Kinds kinds;
 
         [[nodiscard]] bool Meets(const Aabb& area) const noexcept {
             return minX <= area.max.x && area.min.x <= maxX && minZ <= area.max.z &&
@@ -86,7 +93,7 @@ class UniformGrid {
     }
     [[nodiscard]] Cell& CellAt(int x, int z);
     template <class Visitor>
-    void VisitCell(const Cell& cell, const Aabb& area, Visitor& visit);
+    void VisitCell(const Cell& cell, const Aabb& area, Kinds wanted, Visitor& visit);
     [[nodiscard]] bool FirstVisit(std::uint32_t id);
 
     float cellSize_;
@@ -100,14 +107,14 @@ class UniformGrid {
 };
 
 template <class Visitor>
-void UniformGrid::VisitCell(const Cell& cell, const Aabb& area, Visitor& visit) {
+void UniformGrid::VisitCell(const Cell& cell, const Aabb& area, Kinds wanted, Visitor& visit) {
     for (const Entry& entry : cell)
-        if (entry.Meets(area) && FirstVisit(entry.id))
+        if ((entry.kinds & wanted) && entry.Meets(area) && FirstVisit(entry.id))
             visit(entry.id);
 }
 
 template <class Visitor>
-void UniformGrid::Query(const CellRange& range, const Aabb& area, Visitor&& visit) {
+void UniformGrid::Query(const CellRange& range, const Aabb& area, Visitor&& visit, Kinds wanted) {
     if (++queryStamp_ == 0) {
         std::fill(visitStamps_.begin(), visitStamps_.end(), 0u);
         queryStamp_ = 1;
@@ -127,16 +134,16 @@ void UniformGrid::Query(const CellRange& range, const Aabb& area, Visitor&& visi
                         continue;
                     }
                 }
-                VisitCell(chunk->cells[SlotInChunk(x, z)], area, visit);
+                VisitCell(chunk->cells[SlotInChunk(x, z)], area, wanted, visit);
             }
         }
     } else if (!range.IsEmpty()) {
         // A query as large as the world: walking the cells would cost more than the proxies.
         for (const std::unique_ptr<Chunk>& each : chunks_)
             for (const Cell& cell : each->cells)
-                VisitCell(cell, area, visit);
+                VisitCell(cell, area, wanted, visit);
     }
-    VisitCell(large_, area, visit);
+    VisitCell(large_, area, wanted, visit);
 }
 
 inline bool UniformGrid::FirstVisit(std::uint32_t id) {

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "platform/routines/routine.hpp"
+#include "platform/scene/component_class.hpp"
 #include "platform/scene/object.hpp"
 
 namespace hexisle {
 
 class Collider;
+struct Collision;
 class GameObject;
 class Transform;
 class World;
@@ -66,6 +68,9 @@ class Component : public Object {
     virtual void LateUpdate() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    // Solid contacts of this object's character controller or body: see PhysicsWorld.
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -87,7 +92,18 @@ class Component : public Object {
     void CancelInvokes();
     [[nodiscard]] bool IsInvoking() const;
 
-    [[nodiscard]] int executionOrder() const noexcept { return executionOrder_; }
+    [[nodiscard]] int executionOrder() const noexcept { return class_->executionOrder; }
+    // Set when the component is attached to its object.
+    [[nodiscard]] const ComponentClass& componentClass() const noexcept { return *class_; }
+    // This component as a T, or nullptr: dynamic_cast, remembered per class.
+    template <class T>
+    [[nodiscard]] T* As() noexcept {
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return this;
+        } else {
+            return class_ ? class_->Cast<T>(*this) : dynamic_cast<T*>(this);
+        }
+    }
     [[nodiscard]] bool hasAwoken() const noexcept { return awoken_; }
     [[nodiscard]] bool hasStarted() const noexcept { return started_; }
 
@@ -102,17 +118,14 @@ class Component : public Object {
     friend class FrameList;
 
     GameObject* gameObject_ = nullptr;
+    const ComponentClass* class_ = nullptr;
     std::uint64_t creationSeq_ = 0;
-    int executionOrder_ = 0;
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
-    bool inCreationBatch_ = false;  // Awake waits for the batch that made it to end
-    bool hasUpdate_ = false;
-    bool hasFixedUpdate_ = false;
-    bool hasLateUpdate_ = false;
+    bool inCreationBatch_ = false;      // Awake waits for the batch that made it to end
     std::uint32_t routineHead_ = 0;     // first routine of this component in the scheduler's list
     std::uint32_t pendingInvokes_ = 0;  // spares destruction a search of the invoker
 };
@@ -148,6 +161,45 @@ constexpr bool OverridesLateUpdate() {
         return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
     return true;
 }
+template <class T>
+constexpr bool OverridesTriggerHooks() {
+    using Hook = void (Component::*)(Collider&);
+    if constexpr (requires {
+                      &T::OnTriggerEnter;
+                      &T::OnTriggerExit;
+                  })
+        return !std::is_same_v<decltype(&T::OnTriggerEnter), Hook> ||
+               !std::is_same_v<decltype(&T::OnTriggerExit), Hook>;
+    return true;
+}
+template <class T>
+constexpr bool OverridesCollisionHooks() {
+    using Hook = void (Component::*)(const Collision&);
+    if constexpr (requires {
+                      &T::OnCollisionEnter;
+                      &T::OnCollisionExit;
+                  })
+        return !std::is_same_v<decltype(&T::OnCollisionEnter), Hook> ||
+               !std::is_same_v<decltype(&T::OnCollisionExit), Hook>;
+    return true;
+}
 }  // namespace detail
+
+template <class T>
+const ComponentClass& ComponentClass::Of() {
+    static_assert(std::is_base_of_v<Component, T>, "ComponentClass describes Component classes");
+    static const ComponentClass described = [] {
+        ComponentClass c;
+        c.executionOrder = ExecutionOrderOf<T>();
+        c.isTransform = std::is_base_of_v<Transform, T>;
+        c.hasUpdate = detail::OverridesUpdate<T>();
+        c.hasFixedUpdate = detail::OverridesFixedUpdate<T>();
+        c.hasLateUpdate = detail::OverridesLateUpdate<T>();
+        c.hasTriggerHooks = detail::OverridesTriggerHooks<T>();
+        c.hasCollisionHooks = detail::OverridesCollisionHooks<T>();
+        return c;
+    }();
+    return described;
+}
 
 }  // namespace hexisle

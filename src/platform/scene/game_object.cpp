@@ -31,16 +31,14 @@ std::string GameObject::ScenePath() const {
     return path;
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, int executionOrder,
-                                 bool hasUpdate, bool hasFixedUpdate, bool hasLateUpdate) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component,
+                                 const ComponentClass& described) {
     world_->RefuseIfDestroying(*this, "get a component");
     Component& attached = *component;
     attached.gameObject_ = this;
-    attached.executionOrder_ = executionOrder;
-    attached.hasUpdate_ = hasUpdate;
-    attached.hasFixedUpdate_ = hasFixedUpdate;
-    attached.hasLateUpdate_ = hasLateUpdate;
+    attached.class_ = &described;
     components_.push_back(std::move(component));
+    classes_.push_back(&described);
     world_->OnComponentAttached(attached);
 }
 

@@ -46,16 +46,16 @@ class GameObject : public Object {
 
     template <class T>
     [[nodiscard]] T* GetComponent() const {
-        for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get()))
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (T* match = ComponentAs<T>(i))
                 return match;
         return nullptr;
     }
     template <class T>
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get()))
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (T* match = ComponentAs<T>(i))
                 found.push_back(match);
         return found;
     }
@@ -63,8 +63,8 @@ class GameObject : public Object {
     template <class T>
     [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
-        CollectInChildren(includeInactive, [&found](Component& c) {
-            if (auto* match = dynamic_cast<T*>(&c))
+        CollectInChildren(includeInactive, [&found](const GameObject& object, std::size_t i) {
+            if (T* match = object.ComponentAs<T>(i))
                 found.push_back(match);
             return false;
         });
@@ -73,8 +73,8 @@ class GameObject : public Object {
     template <class T>
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
-        CollectInChildren(includeInactive, [&found](Component& c) {
-            found = dynamic_cast<T*>(&c);
+        CollectInChildren(includeInactive, [&found](const GameObject& object, std::size_t i) {
+            found = object.ComponentAs<T>(i);
             return found != nullptr;
         });
         return found;
@@ -90,25 +90,37 @@ class GameObject : public Object {
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const noexcept {
         return components_;
     }
+    // The classes of components(), index for index.
+    [[nodiscard]] const std::vector<const ComponentClass*>& componentClasses() const noexcept {
+        return classes_;
+    }
 
   private:
     friend class World;
 
-    // Visits components depth-first; the visitor returns true to stop.
+    // The i-th component as a T, answered from its class without visiting the component itself:
+    // searches over large trees stay in the objects' own memory.
+    template <class T>
+    [[nodiscard]] T* ComponentAs(std::size_t i) const {
+        const ComponentClass& described = *classes_[i];
+        if (described.template IsKnownNotA<T>())
+            return nullptr;
+        return described.template Cast<T>(*components_[i]);
+    }
+    // Visits (object, component index) depth-first; the visitor returns true to stop.
     template <class Visitor>
     bool CollectInChildren(bool includeInactive, Visitor&& visit) const {
         if (!includeInactive && !activeInHierarchy_)
             return false;
-        for (const auto& component : components_)
-            if (visit(*component))
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (visit(*this, i))
                 return true;
         for (const Transform* child : transform_->children())
             if (child->gameObject().CollectInChildren(includeInactive, visit))
                 return true;
         return false;
     }
-    void AttachComponent(std::unique_ptr<Component> component, int executionOrder, bool hasUpdate,
-                         bool hasFixedUpdate, bool hasLateUpdate);
+    void AttachComponent(std::unique_ptr<Component> component, const ComponentClass& described);
 
     World* world_;
     std::string name_;
@@ -120,6 +132,7 @@ class GameObject : public Object {
     Scene* scene_ = nullptr;  // set on roots only
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<const ComponentClass*> classes_;  // of components_, index for index
     std::size_t storageIndex_ = 0;
 };
 
@@ -128,8 +141,7 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes Component classes");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    AttachComponent(std::move(component), ExecutionOrderOf<T>(), detail::OverridesUpdate<T>(),
-                    detail::OverridesFixedUpdate<T>(), detail::OverridesLateUpdate<T>());
+    AttachComponent(std::move(component), ComponentClass::Of<T>());
     return added;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace hexisle {
 
@@ -18,13 +19,33 @@ struct ObjectId {
 
 class Object;
 
-// The engine's registry of live objects: a generational slot table.
+// The engine's registry of live objects: a generational slot table. Every handle and every
+// frame list asks it, so the look-up is inline.
 class ObjectRegistry {
   public:
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id) noexcept;
-    [[nodiscard]] static Object* Find(ObjectId id) noexcept;
+    [[nodiscard]] static Object* Find(ObjectId id) noexcept {
+        // Slot 0 never holds an object and a none id has generation 0, so neither matches.
+        if (id.index >= slots_.size())
+            return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     [[nodiscard]] static bool IsAlive(ObjectId id) noexcept { return Find(id) != nullptr; }
+
+  private:
+    friend class Object;
+
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+
+    // Constant-initialized, so the table outlives every object, static ones included.
+    static inline std::vector<Slot> slots_;
+    static inline std::vector<std::uint32_t> free_;
+    static inline std::int64_t nextInstanceId_ = 1;
 };
 
 class Object {

@@ -8,6 +8,7 @@
 namespace hexisle {
 namespace {
 World* gCurrentWorld = nullptr;  // engine registry: the world singleton lookups search
+std::uint64_t gComponentEpoch = 0;
 }  // namespace
 
 World::World() {
@@ -36,6 +37,9 @@ World* World::Current() noexcept {
 }
 void World::MakeCurrent() noexcept {
     gCurrentWorld = this;
+}
+std::uint64_t World::ComponentEpoch() noexcept {
+    return gComponentEpoch;
 }
 
 // --- objects
@@ -79,11 +83,12 @@ void World::RefuseIfDestroying(const GameObject& object, const char* change) con
 
 void World::OnComponentAttached(Component& component) {
     component.creationSeq_ = nextCreationSeq_++;
-    if (dynamic_cast<Transform*>(&component))
+    ++gComponentEpoch;
+    if (component.componentClass().isTransform)
         return;
     if (batchDepth_ > 0) {
         component.inCreationBatch_ = true;
-        batchComponents_.push_back({&component, component.id()});
+        batchComponents_.emplace_back(component);
         return;
     }
     if (component.gameObject().activeInHierarchy())
@@ -104,13 +109,13 @@ void World::EndBatch() {
     roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
     SortRootsInHierarchyOrder(roots);
 
-    std::vector<Component*> ordered;
+    std::vector<FrameEntry> ordered;
     ordered.reserve(created.size());
     auto walk = [&](auto&& self, GameObject& object) -> void {
         for (const auto& component : object.components_) {
             if (component->inCreationBatch_) {
                 component->inCreationBatch_ = false;
-                ordered.push_back(component.get());
+                ordered.emplace_back(*component);
             }
         }
         for (Transform* child : object.transform_->children_)
@@ -214,7 +219,7 @@ void World::Destroy(GameObject& object, float delaySeconds) {
 }
 
 void World::Destroy(Component& component) {
-    if (dynamic_cast<Transform*>(&component))
+    if (component.componentClass().isTransform)
         throw std::logic_error("A Transform cannot be destroyed; destroy its object: " +
                                component.gameObject().ScenePath());
     pendingDestroys_.push_back(component.id());
@@ -231,7 +236,7 @@ void World::DestroyImmediate(GameObject& object) {
         node.destroying_ = true;
         for (const auto& c : node.components_) {
             c->destroying_ = true;
-            components.push_back({c.get(), c->id()});
+            components.emplace_back(*c);
         }
         for (Transform* child : node.transform_->children_)
             self(self, child->gameObject());
@@ -268,7 +273,7 @@ void World::DestroyImmediate(GameObject& object) {
 }
 
 void World::DestroyImmediate(Component& component) {
-    if (dynamic_cast<Transform*>(&component))
+    if (component.componentClass().isTransform)
         throw std::logic_error("A Transform cannot be destroyed; destroy its object: " +
                                component.gameObject().ScenePath());
     if (component.destroying_)
@@ -280,10 +285,12 @@ void World::DestroyImmediate(Component& component) {
     routines_.StopAll(component);
     invoker_.CancelAll(component);
     component.Retire();
-    auto& list = component.gameObject().components_;
+    GameObject& object = component.gameObject();
+    auto& list = object.components_;
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const auto& owned) { return owned.get() == &component; });
     if (it != list.end()) {
+        object.classes_.erase(object.classes_.begin() + (it - list.begin()));
         componentGraveyard_.push_back(std::move(*it));
         list.erase(it);
     }
@@ -354,13 +361,24 @@ void World::SetActive(GameObject& object, bool active) {
 }
 
 void World::RefreshActivity(GameObject& object) {
-    std::vector<GameObject*> turnedOn, turnedOff;
+    // Moments below may switch other objects, which comes back here: each depth has its buffers.
+    if (activityScratch_.size() <= activityDepth_)
+        activityScratch_.push_back(std::make_unique<ActivityScratch>());
+    ActivityScratch& scratch = *activityScratch_[activityDepth_];
+    ++activityDepth_;
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{activityDepth_};
+    scratch.Clear();
+
+    // A node whose state stays leaves its subtree as it is.
     auto walk = [&](auto&& self, GameObject& node, bool parentActive) -> void {
         const bool now = node.activeSelf_ && parentActive;
-        if (now != node.activeInHierarchy_) {
-            node.activeInHierarchy_ = now;
-            (now ? turnedOn : turnedOff).push_back(&node);
-        }
+        if (now == node.activeInHierarchy_)
+            return;
+        node.activeInHierarchy_ = now;
+        (now ? scratch.turnedOn : scratch.turnedOff).push_back(&node);
         for (Transform* child : node.transform_->children_)
             self(self, child->gameObject(), now);
     };
@@ -370,23 +388,21 @@ void World::RefreshActivity(GameObject& object) {
     walk(walk, object, parentActive);
 
     // Snapshots: OnDisable may add or destroy components, or switch objects back on.
-    std::vector<FrameEntry> leaving;
-    for (GameObject* node : turnedOff)
+    for (GameObject* node : scratch.turnedOff)
         for (const auto& c : node->components_)
-            leaving.push_back({c.get(), c->id()});
-    for (const FrameEntry& entry : leaving) {
+            scratch.leaving.emplace_back(*c);
+    for (const FrameEntry& entry : scratch.leaving) {
         if (!ObjectRegistry::IsAlive(entry.id) || entry.component->gameObject().activeInHierarchy_)
             continue;
         DeactivateComponent(*entry.component);
         routines_.StopAll(*entry.component);
     }
-    if (!turnedOn.empty()) {
-        std::vector<Component*> components;
-        for (GameObject* node : turnedOn)
+    if (!scratch.turnedOn.empty()) {
+        for (GameObject* node : scratch.turnedOn)
             for (const auto& c : node->components_)
-                if (!dynamic_cast<Transform*>(c.get()))
-                    components.push_back(c.get());
-        Activate(components);
+                if (!c->componentClass().isTransform)
+                    scratch.arriving.emplace_back(*c);
+        Activate(scratch.arriving);
     }
 }
 

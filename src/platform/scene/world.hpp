@@ -49,6 +49,9 @@ class World {
     // The world that game code without a scene object at hand (singleton lookups) searches.
     [[nodiscard]] static World* Current() noexcept;
     void MakeCurrent() noexcept;
+    // Moves on whenever a component is attached in any world: a search that found nothing stays
+    // answered until then.
+    [[nodiscard]] static std::uint64_t ComponentEpoch() noexcept;
 
     [[nodiscard]] Clock& clock() noexcept { return clock_; }
     [[nodiscard]] const Clock& clock() const noexcept { return clock_; }
@@ -148,9 +151,28 @@ class World {
   private:
     friend class GameObject;
 
+    // The order is copied in so that sorting never has to visit the components.
     struct FrameEntry {
+        explicit FrameEntry(Component& c) noexcept
+            : component(&c), id(c.id()), order(c.executionOrder()) {}
+
         Component* component;
         ObjectId id;
+        int order;
+    };
+    // The buffers of one RefreshActivity call, kept for the next one at the same depth.
+    struct ActivityScratch {
+        std::vector<GameObject*> turnedOn;
+        std::vector<GameObject*> turnedOff;
+        std::vector<FrameEntry> leaving;
+        std::vector<FrameEntry> arriving;
+
+        void Clear() noexcept {
+            turnedOn.clear();
+            turnedOff.clear();
+            leaving.clear();
+            arriving.clear();
+        }
     };
     struct PendingLoad {
         int buildIndex;
@@ -165,7 +187,7 @@ class World {
     GameObject& NewObject(std::string name, Transform* parent);
     void FinishObject(GameObject& object, Transform* parent);
     void EndBatch();
-    void Activate(std::vector<Component*>& components);
+    void Activate(std::vector<FrameEntry>& components);
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
     void QueueStart(Component& component);
@@ -181,7 +203,7 @@ class World {
     void DestroyAllObjects();
     void DestroyRoots(Scene& scene);
     [[nodiscard]] Scene& SceneForNewRoots();
-    static void SortByExecutionOrder(std::vector<Component*>& components);
+    static void SortByExecutionOrder(std::vector<FrameEntry>& entries);
 
     Clock clock_;
     RoutineScheduler routines_{clock_};
@@ -203,6 +225,8 @@ class World {
     std::vector<FrameEntry> batchComponents_;
     std::vector<FrameEntry> pendingStarts_;
     std::vector<ObjectId> pendingDestroys_;
+    std::vector<std::unique_ptr<ActivityScratch>> activityScratch_;
+    std::size_t activityDepth_ = 0;
     FrameList updateList_;
     FrameList fixedUpdateList_;
     FrameList lateUpdateList_;
@@ -221,7 +245,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     GameObject& object = NewObject(std::move(name), parent);
     auto transform = std::make_unique<TransformT>();
     object.transform_ = transform.get();
-    object.AttachComponent(std::move(transform), 0, false, false, false);
+    object.AttachComponent(std::move(transform), ComponentClass::Of<TransformT>());
     FinishObject(object, parent);
     return object;
 }
@@ -253,8 +277,8 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     ForEachObject(includeInactive, [&found](GameObject& object) {
-        for (const auto& component : object.components())
-            if (auto* match = dynamic_cast<T*>(component.get()))
+        for (std::size_t i = 0; i < object.components_.size(); ++i)
+            if (T* match = object.ComponentAs<T>(i))
                 found.push_back(match);
     });
     return found;
@@ -264,8 +288,8 @@ template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     T* found = nullptr;
     ForEachObject(includeInactive, [&found](GameObject& object) {
-        for (const auto& component : object.components())
-            if ((found = dynamic_cast<T*>(component.get())))
+        for (std::size_t i = 0; i < object.components_.size(); ++i)
+            if ((found = object.ComponentAs<T>(i)))
                 return true;
         return false;
     });

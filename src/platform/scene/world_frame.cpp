@@ -5,23 +5,19 @@
 
 namespace hexisle {
 
-void World::SortByExecutionOrder(std::vector<Component*>& components) {
-    std::stable_sort(components.begin(), components.end(),
-                     [](const Component* a, const Component* b) {
-                         return a->executionOrder() < b->executionOrder();
-                     });
+void World::SortByExecutionOrder(std::vector<FrameEntry>& entries) {
+    auto earlier = [](const FrameEntry& a, const FrameEntry& b) { return a.order < b.order; };
+    // Usually in order already, and stable_sort would take a buffer every time.
+    if (!std::is_sorted(entries.begin(), entries.end(), earlier))
+        std::stable_sort(entries.begin(), entries.end(), earlier);
 }
 
-void World::Activate(std::vector<Component*>& components) {
+void World::Activate(std::vector<FrameEntry>& components) {
     SortByExecutionOrder(components);
-    std::vector<ObjectId> ids;
-    ids.reserve(components.size());
-    for (Component* c : components)
-        ids.push_back(c->id());
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        if (!ObjectRegistry::IsAlive(ids[i]))
+    for (const FrameEntry& entry : components) {
+        if (!ObjectRegistry::IsAlive(entry.id))
             continue;  // destroyed by an earlier moment
-        Component& c = *components[i];
+        Component& c = *entry.component;
         // A batch still open wakes its components when it ends, not when they are switched on.
         if (c.inCreationBatch_)
             continue;
@@ -36,11 +32,11 @@ void World::ActivateComponent(Component& c) {
     const ObjectId id = c.id();
     if (!c.awoken_) {
         c.awoken_ = true;
-        if (c.hasUpdate_)
+        if (c.class_->hasUpdate)
             updateList_.Add(c);
-        if (c.hasFixedUpdate_)
+        if (c.class_->hasFixedUpdate)
             fixedUpdateList_.Add(c);
-        if (c.hasLateUpdate_)
+        if (c.class_->hasLateUpdate)
             lateUpdateList_.Add(c);
         RunHook(c, [&] { c.Awake(); });
         if (!ObjectRegistry::IsAlive(id))
@@ -64,7 +60,7 @@ void World::QueueStart(Component& c) {
     if (c.started_ || c.startQueued_)
         return;
     c.startQueued_ = true;
-    pendingStarts_.push_back({&c, c.id()});
+    pendingStarts_.emplace_back(c);
 }
 
 void World::RunPendingStarts() {
@@ -72,9 +68,7 @@ void World::RunPendingStarts() {
         std::vector<FrameEntry> batch;
         batch.swap(pendingStarts_);
         std::erase_if(batch, [](const FrameEntry& e) { return !ObjectRegistry::IsAlive(e.id); });
-        std::stable_sort(batch.begin(), batch.end(), [](const FrameEntry& a, const FrameEntry& b) {
-            return a.component->executionOrder() < b.component->executionOrder();
-        });
+        SortByExecutionOrder(batch);
         for (const FrameEntry& entry : batch) {
             if (!ObjectRegistry::IsAlive(entry.id))
                 continue;
@@ -144,7 +138,7 @@ void World::Quit() {
     ForEachObject(false, [&](GameObject& object) {
         for (const auto& c : object.components())
             if (c->awoken_)
-                receivers.push_back({c.get(), c->id()});
+                receivers.emplace_back(*c);
     });
     for (const FrameEntry& receiver : receivers)
         if (ObjectRegistry::IsAlive(receiver.id))
