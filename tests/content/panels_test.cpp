@@ -10,6 +10,7 @@
 
 #include "content/content_options.hpp"
 #include "content/island_file_error.hpp"
+#include "content/offer_answers.hpp"
 #include "content/offer_section.hpp"
 #include "content/scene_rig.hpp"
 #include "content/small_island.hpp"
@@ -83,6 +84,13 @@ TEST(GameScenePanels, TheFirstCollectAllOfferOpensAfterThirtySecondsOfGameTime) 
     rig.Seconds(0.3f);
     EXPECT_TRUE(panel.activeSelf());
     EXPECT_FLOAT_EQ(rig.world.clock().timeScale(), 0.f);
+
+    ASSERT_EQ(FindOpenOffer()->panel, "PopUpCollectAll");
+    EXPECT_TRUE(AnswerOpenOffer(false));
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FLOAT_EQ(rig.world.clock().timeScale(), 1.f) << "scripted play goes on";
+    EXPECT_FALSE(FindOpenOffer().has_value());
+    EXPECT_FALSE(AnswerOpenOffer(true));
 }
 
 // The island's folder holds the advertising account beside the island file.
