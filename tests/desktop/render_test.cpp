@@ -138,5 +138,35 @@ TEST_F(OffscreenRender, F1OpensTheInspectorOverTheGame) {
     EXPECT_GT(dark * 2, total);
 }
 
+class QuitRecorder : public Component {
+  public:
+    explicit QuitRecorder(bool& quit) : quit_(quit) {}
+    void OnApplicationQuit() override { quit_ = true; }
+
+  private:
+    bool& quit_;
+};
+
+TEST(OffscreenWindow, ClosingTheWindowQuitsTheWorldWithItsQuitMoments) {
+    World world;
+    testing::BuildEngineScene(world);
+    bool quitMoment = false;
+    world.CreateObject("Saver").AddComponent<QuitRecorder>(quitMoment);
+    WindowOptions options;
+    options.offscreen = true;
+    int frames = 0;
+    options.beforeFrame = [&frames](World&) {
+        if (++frames == 3) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    };
+    EXPECT_EQ(RunWindow(world, options), 0);
+    EXPECT_EQ(frames, 3);
+    EXPECT_TRUE(world.hasQuit());
+    EXPECT_TRUE(quitMoment);
+}
+
 }  // namespace
 }  // namespace hexisle
