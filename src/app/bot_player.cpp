@@ -4,6 +4,7 @@
 #include <limits>
 #include <numeric>
 
+#include "app/offer_dismisser.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "production/build.hpp"
@@ -104,6 +105,11 @@ bool BotPlayer::IsDropped(int cell) const {
 }
 
 void BotPlayer::Update() {
+    // An offer stops the clock until it is answered; nothing else moves meanwhile.
+    if (world_.clock().timeScale() == 0.f) {
+        (void)DismissOpenOffers(world_);
+        return;
+    }
     if (!EnsureReady())
         return;
     if (task_.kind == BotTaskKind::None) {

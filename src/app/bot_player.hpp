@@ -23,6 +23,7 @@ enum class BotTaskKind { None, BuyHex, BuySite, BuyUpgrade, Collect };
 // - Call Update once per frame before the world steps; it does nothing until the hex registry
 //   is initialized.
 // - Walks only over bought hexes (plus the target), so it never starts a purchase by the way.
+// - An offer that stops the game clock is refused with its plain button.
 // - A target it cannot reach, or that does not give what was expected in time, is dropped for
 //   dropSeconds of game time, so the bot is never stuck on one.
 class BotPlayer {

@@ -66,6 +66,7 @@ Json HexJson(Hex& hex) {
 
 Json GameStateJson(World& world, const GameHandles& handles) {
     Json state = {{"time", world.clock().time()},
+                  {"timeScale", world.clock().timeScale()},
                   {"coins", handles.resources ? handles.resources->SoftResource() : 0}};
     Json hexes = Json::array();
     if (handles.hexManager)

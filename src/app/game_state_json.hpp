@@ -8,10 +8,10 @@ namespace hexisle {
 
 class World;
 
-// {"time", "coins", "hexes": [{"id", "name", "state", "hexType", "buildType", "price",
-// "buildPrice", "upgradeLevel", "stock": {type: count}, "buttons": {"site", "upgrade"}}],
-// "worker": {"position", "speedLevel", "capacityLevel"}, "regions": [{"name", "open"}],
-// "openRegions": [names]}
+// {"time", "timeScale" (0 while an offer holds the clock), "coins", "hexes": [{"id", "name",
+// "state", "hexType", "buildType", "price", "buildPrice", "upgradeLevel", "stock": {type: count},
+// "buttons": {"site", "upgrade"}}], "worker": {"position", "speedLevel", "capacityLevel"},
+// "regions": [{"name", "open"}], "openRegions": [names]}
 [[nodiscard]] Json GameStateJson(World& world, const GameHandles& handles);
 
 }  // namespace hexisle

@@ -9,9 +9,15 @@
 #include "app/bot_player.hpp"
 #include "app/control_session.hpp"
 #include "app/progress_bar.hpp"
+#include "platform/core/log.hpp"
 #include "platform/scene/world.hpp"
 
 namespace hexisle {
+namespace {
+constexpr int kStoppedClockFrames = 600;
+constexpr std::string_view kClockStayedStopped =
+    "PlayBot: the game clock stayed stopped for 600 frames; the run ends early";
+}  // namespace
 
 BotRun PlayBot(World& world, float cellSize, double minutes, ProgressBar* progress) {
     BotPlayer bot(world, cellSize);
@@ -19,9 +25,16 @@ BotRun PlayBot(World& world, float cellSize, double minutes, ProgressBar* progre
     const double endTime = minutes * 60.0;
     std::int64_t frames = 0;
     const auto began = std::chrono::steady_clock::now();
+    int stoppedFrames = 0;
     while (world.clock().time() < endTime && !world.hasQuit()) {
         bot.Update();
         world.Step(kHeadlessFrameSeconds);
+        // A clock nobody starts again would hold the run for ever.
+        stoppedFrames = world.clock().deltaTime() > 0.f ? 0 : stoppedFrames + 1;
+        if (stoppedFrames > kStoppedClockFrames) {
+            Log::Warning(kClockStayedStopped);
+            break;
+        }
         recorder.Update();
         ++frames;
         if (progress && progress->Due())

@@ -6,10 +6,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "app/game_session.hpp"
 #include "app/headless_runs.hpp"
+#include "interface/ads/video_ad.hpp"
+#include "interface/offers/pop_up_increase.hpp"
 #include "platform/core/log.hpp"
 #include "platform/json/json.hpp"
 
@@ -54,16 +57,24 @@ inline void StepFrames(World& world, int frames) {
         world.Step(kHeadlessFrameSeconds);
 }
 
-// Two diagnostics the game writes at error level by design: the registry's count of bought hexes
-// without a building (a bare number) and the save text read at start (a JSON object). Every
+// Diagnostics the game writes at error level by design: the registry's count of bought hexes
+// without a building (a bare number), the save text read at start (a JSON object), a stock's
+// chunk line ("0 / 1 / 2"), the increase offer's button line and the advertisement flow. Every
 // other error line is a fault.
 inline bool IsFault(const LogLine& line) {
     if (line.level != LogLevel::Error)
         return false;
-    const bool count =
-        !line.message.empty() && line.message.find_first_not_of("0123456789") == std::string::npos;
-    const bool saveText = line.message.starts_with('{') && ParseLimited(line.message).has_value();
-    return !count && !saveText;
+    static const std::regex designed(R"(\d+|\d+ / \d+ / \d+)");
+    if (std::regex_match(line.message, designed))
+        return false;
+    if (line.message.starts_with('{') && ParseLimited(line.message).has_value())
+        return false;
+    for (const std::string_view flow :
+         {VideoAd::kInitLog, VideoAd::kLoadLog, VideoAd::kLoadedLog, VideoAd::kHiddenLog,
+          VideoAd::kRewardLog, VideoAd::kShowAdLog, PopUpIncrease::kButtonLog})
+        if (line.message.starts_with(flow))
+            return false;
+    return true;
 }
 
 }  // namespace hexisle::integration
