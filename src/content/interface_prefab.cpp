@@ -15,6 +15,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "worker/floating_joystick.hpp"
+#include "worker/keyboard_steering.hpp"
 
 namespace hexisle {
 namespace {
@@ -52,6 +53,8 @@ GameObject& Panel(World& world, GameObject& parent, std::string name, glm::vec2 
 GameObject& Stretched(World& world, GameObject& parent, std::string name) {
     GameObject& panel = world.CreateObject<RectTransform>(std::move(name), &parent.transform());
     RectOf(panel).SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    // A new child starts at its parent's pivot; anchors alone would keep that offset.
+    RectOf(panel).SetAnchoredPosition(glm::vec2(0.f));
     RectOf(panel).SetSizeDelta(glm::vec2(0.f));
     return panel;
 }
@@ -94,6 +97,7 @@ void AddJoystickArea(World& world, GameObject& canvas) {
     auto& stick = area.AddComponent<FloatingJoystick>();
     stick.background = RectOf(ring);
     stick.handle = RectOf(knob);
+    area.AddComponent<KeyboardSteering>();
 }
 
 }  // namespace
