@@ -107,7 +107,7 @@ bool BotPlayer::IsDropped(int cell) const {
 void BotPlayer::Update() {
     // An offer stops the clock until it is answered; nothing else moves meanwhile.
     if (world_.clock().timeScale() == 0.f) {
-        (void)DismissOpenOffers(world_);
+        (void)offers_.DismissOpenOffers(world_);
         return;
     }
     if (!EnsureReady())

@@ -9,6 +9,7 @@
 
 #include "app/game_handles.hpp"
 #include "app/hex_map.hpp"
+#include "app/offer_dismisser.hpp"
 #include "app/walker.hpp"
 
 namespace hexisle {
@@ -75,6 +76,7 @@ class BotPlayer {
     GameHandles handles_;
     HexMap map_;
     Walker walker_;
+    OfferDismisser offers_;
     Task task_;
     double nextDecision_ = 0.0;
     std::unordered_map<int, double> droppedUntil_;

@@ -8,25 +8,21 @@
 #include "platform/ui/button.hpp"
 
 namespace hexisle {
-namespace {
 
-bool ClickIfShown(Button* button) {
-    return button && button->gameObject().activeInHierarchy() && button->Click();
-}
-
-}  // namespace
-
-bool DismissOpenOffers(World& world) {
+bool OfferDismisser::DismissOpenOffers(World& world) {
+    if (!found_) {
+        found_ = true;
+        for (TimedBonusOffer* offer : world.FindObjectsOfType<TimedBonusOffer>(true))
+            plainButtons_.emplace_back(offer->RejectButton);
+        for (PopUpCollectAll* collect : world.FindObjectsOfType<PopUpCollectAll>(true))
+            plainButtons_.emplace_back(collect->ButtonReject);
+        for (PopUpRefund* refund : world.FindObjectsOfType<PopUpRefund>(true))
+            plainButtons_.emplace_back(refund->RefundButton);
+    }
     bool dismissed = false;
-    for (TimedBonusOffer* offer : world.FindObjectsOfType<TimedBonusOffer>())
-        if (offer->isActiveAndEnabled())
-            dismissed = ClickIfShown(offer->RejectButton.get()) || dismissed;
-    for (PopUpCollectAll* collect : world.FindObjectsOfType<PopUpCollectAll>())
-        if (collect->isActiveAndEnabled())
-            dismissed = ClickIfShown(collect->ButtonReject.get()) || dismissed;
-    for (PopUpRefund* refund : world.FindObjectsOfType<PopUpRefund>())
-        if (refund->isActiveAndEnabled())
-            dismissed = ClickIfShown(refund->RefundButton.get()) || dismissed;
+    for (const Ref<Button>& plain : plainButtons_)
+        if (Button* button = plain.get(); button && button->gameObject().activeInHierarchy())
+            dismissed = button->Click() || dismissed;
     return dismissed;
 }
 

@@ -2,11 +2,24 @@
 // the plain button, as a player who wants to keep playing would.
 #pragma once
 
+#include <vector>
+
+#include "platform/scene/ref.hpp"
+
 namespace hexisle {
 
+class Button;
 class World;
 
-// Clicks the plain button of every open offer panel; true when one counted.
-bool DismissOpenOffers(World& world);
+class OfferDismisser {
+  public:
+    // Clicks the plain button of every open offer panel; true when one counted. The panels are
+    // looked up once, hidden ones included, so a large scene is not searched on every pause.
+    bool DismissOpenOffers(World& world);
+
+  private:
+    bool found_ = false;
+    std::vector<Ref<Button>> plainButtons_;
+};
 
 }  // namespace hexisle
