@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "content/content_options.hpp"
 #include "content/game_scene.hpp"
 #include "content/island_generator.hpp"
 #include "content/island_loader.hpp"
@@ -36,6 +37,7 @@ GameSession::GameSession(const RunOptions& options, std::shared_ptr<const Island
         store->Save();
     }
     world_->System<SettingsSystem>().Replace(std::move(store));
+    world_->System<ContentOptions>().cheatsEnabled = options.cheats;
     RegisterGameScene(*world_, island_);
     OpenGameScene(*world_);
 }
