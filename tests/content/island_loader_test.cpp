@@ -40,7 +40,7 @@ Json SmallIsland() {
         "resources": [{"type": "Wheat", "coins": 1}],
         "poolGroups": [{"name": "Pieces", "members": ["Wheat", "FloatingText"]}],
         "worker": {"speed": [5, 6], "MaxCountResInventory": [10, 15]},
-        "tracks": [{"from": 1, "to": 2}]
+        "tracks": []
     })");
 }
 
