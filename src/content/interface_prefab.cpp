@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "content/interface_boxes.hpp"
 #include "content/scene_palette.hpp"
 #include "interface/tab_res.hpp"
 #include "interface/text_fx.hpp"
@@ -39,10 +40,6 @@ constexpr std::string_view kIconName = "Icon";
 constexpr std::string_view kCountName = "Count";
 constexpr std::string_view kRingName = "Ring";
 constexpr std::string_view kKnobName = "Knob";
-
-RectTransform& RectOf(GameObject& object) {
-    return static_cast<RectTransform&>(object.transform());
-}
 
 GameObject& Panel(World& world, GameObject& parent, std::string name, glm::vec2 size) {
     GameObject& panel = world.CreateObject<RectTransform>(std::move(name), &parent.transform());

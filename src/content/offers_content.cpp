@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/interface_boxes.hpp"
 #include "content/scene_palette.hpp"
 #include "interface/coin_ui.hpp"
 #include "interface/offers/pop_up_boost.hpp"
@@ -55,18 +56,6 @@ constexpr std::string_view kRefundTitle = "Get your coins back";
 constexpr std::string_view kWatchLabel = "Watch and get";
 constexpr std::string_view kNoThanksLabel = "No, thanks";
 constexpr std::string_view kRefundOnceLabel = "Take";
-
-RectTransform& RectOf(GameObject& object) {
-    return static_cast<RectTransform&>(object.transform());
-}
-
-GameObject& Box(GameObject& parent, std::string_view name, glm::vec2 size, glm::vec2 at) {
-    GameObject& box =
-        parent.world().CreateObject<RectTransform>(std::string(name), &parent.transform());
-    RectOf(box).SetSizeDelta(size);
-    RectOf(box).SetAnchoredPosition(at);
-    return box;
-}
 
 Text& Line(GameObject& parent, std::string_view name, std::string_view text, glm::vec2 at,
            int fontSize = kLineFontSize) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/game_scene.hpp"
+#include "content/interface_boxes.hpp"
 #include "content/scene_palette.hpp"
 #include "interface/rate_us.hpp"
 #include "interface/startup/game_manager.hpp"
@@ -67,10 +68,6 @@ constexpr std::string_view kPolicyLabel = "Privacy policy";
 constexpr std::string_view kRatingText = "Enjoying the island? Rate us in the store!";
 constexpr std::string_view kRateLabel = "Rate";
 constexpr std::string_view kCloseLabel = "Later";
-
-RectTransform& RectOf(GameObject& object) {
-    return static_cast<RectTransform&>(object.transform());
-}
 
 GameObject& ScreenCanvas(World& world, std::string_view name, int sortingOrder) {
     GameObject& object = world.CreateObject<RectTransform>(std::string(name));

@@ -7,6 +7,7 @@
 
 #include "content/content_layers.hpp"
 #include "content/hex_prefab.hpp"
+#include "content/interface_boxes.hpp"
 #include "content/island_regions.hpp"
 #include "content/scene_palette.hpp"
 #include "interface/store/build_store_logic.hpp"
@@ -45,18 +46,6 @@ constexpr std::string_view kBuyName = "Buy";
 constexpr std::string_view kBackpackIcon = "store_backpack";
 constexpr std::string_view kBootsIcon = "store_boots";
 constexpr std::string_view kDisabledSuffix = "_off";
-
-RectTransform& RectOf(GameObject& object) {
-    return static_cast<RectTransform&>(object.transform());
-}
-
-GameObject& Box(GameObject& parent, std::string_view name, glm::vec2 size, glm::vec2 at) {
-    GameObject& box =
-        parent.world().CreateObject<RectTransform>(std::string(name), &parent.transform());
-    RectOf(box).SetSizeDelta(size);
-    RectOf(box).SetAnchoredPosition(at);
-    return box;
-}
 
 // The cells' parent is not laid out for plain roots, so each cell steps right of the one
 // before it when it is made.

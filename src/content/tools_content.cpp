@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/interface_boxes.hpp"
 #include "content/scene_palette.hpp"
 #include "interface/tools/cheats_manager.hpp"
 #include "interface/tools/dynamic_resolution.hpp"
@@ -33,10 +34,6 @@ constexpr std::string_view kLabelName = "Label";
 constexpr std::string_view kAddMoneyLabel = "+10000 coins";
 constexpr std::string_view kSpeedUpLabel = "Fast walk";
 constexpr std::string_view kSpeedDefaultLabel = "Normal walk";
-
-RectTransform& RectOf(GameObject& object) {
-    return static_cast<RectTransform&>(object.transform());
-}
 
 // Anchored at a corner of the parent, the pivot on the same corner.
 GameObject& Corner(GameObject& parent, std::string_view name, glm::vec2 corner, glm::vec2 size,

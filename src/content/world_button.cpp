@@ -1,6 +1,7 @@
 // AddWorldButton: the canvas, the button with its face, the price label.
 #include "content/world_button.hpp"
 
+#include "content/interface_boxes.hpp"
 #include "content/scene_palette.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
@@ -16,10 +17,6 @@ namespace {
 constexpr float kWorldScale = 0.01f;
 constexpr glm::vec2 kButtonSize{120.f, 50.f};
 constexpr int kFontSize = 28;
-
-RectTransform& RectOf(GameObject& object) {
-    return static_cast<RectTransform&>(object.transform());
-}
 
 }  // namespace
 

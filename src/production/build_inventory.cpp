@@ -356,15 +356,4 @@ bool BuildInventory::IsGenerator() const {
     return build && build->GetAbility<AutoMining>() != nullptr;
 }
 
-std::int32_t BuildInventory::ConvToCoinsOf(ResourceType type) {
-    const ResourcesManager* manager = ResourcesManager::Instance();
-    if (const Resource* shown = manager ? manager->GetResource(type) : nullptr)
-        return shown->ConvToCoins;
-    if (!_reportedMissingTemplates.test(IndexOf(type))) {
-        _reportedMissingTemplates.set(IndexOf(type));
-        Log::Error(std::string(kNoTemplateLog) + std::to_string(IndexOf(type)), this);
-    }
-    return 0;
-}
-
 }  // namespace hexisle

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "platform/scene/ref.hpp"
 #include "platform/services/signal.hpp"
 #include "production/build.hpp"
+#include "production/coin_worth.hpp"
 #include "production/resource_type.hpp"
 #include "units/ability.hpp"
 
@@ -126,8 +126,7 @@ class BuildInventory : public Ability<Build> {
     void SetLabel(std::int32_t value) const;
     void PlayPick(float hapticSeconds) const;
     [[nodiscard]] bool IsGenerator() const;
-    // A type without a template is a designer error: logged once per type and worth 0.
-    [[nodiscard]] std::int32_t ConvToCoinsOf(ResourceType type);
+    [[nodiscard]] std::int32_t ConvToCoinsOf(ResourceType type) { return _worth.Of(type, this); }
 
     std::vector<Ref<Resource>> _resources;
     // One entry per type, so converters and shops can hold the refined kinds too.
@@ -136,7 +135,7 @@ class BuildInventory : public Ability<Build> {
     ScopedConnection _entered;
     ScopedConnection _left;
     Ref<PoolManager> _poolManager;
-    std::bitset<kResourceTypeCount> _reportedMissingTemplates;
+    CoinWorth _worth{kNoTemplateLog};
 };
 
 }  // namespace hexisle

@@ -18,8 +18,6 @@
 namespace hexisle {
 namespace {
 
-constexpr std::string_view kNoTemplateLog = "TransferResources: no resource template for type ";
-
 std::int32_t WholeUnits(float count) {
     return static_cast<std::int32_t>(std::ceil(count));
 }
@@ -132,17 +130,6 @@ void TransferResources::GiveResource() {
     const std::int32_t units = WholeUnits(_countResources);
     for (std::int32_t i = 0; i < units; ++i)
         stock->AddResource(resType);
-}
-
-std::int32_t TransferResources::ConvToCoinsOf(ResourceType type) {
-    const ResourcesManager* manager = ResourcesManager::Instance();
-    if (const Resource* shown = manager ? manager->GetResource(type) : nullptr)
-        return shown->ConvToCoins;
-    if (!_reportedMissingTemplates.test(IndexOf(type))) {
-        _reportedMissingTemplates.set(IndexOf(type));
-        Log::Error(std::string(kNoTemplateLog) + std::to_string(IndexOf(type)), this);
-    }
-    return 0;
 }
 
 }  // namespace hexisle

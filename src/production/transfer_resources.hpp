@@ -2,13 +2,14 @@
 // the stocks at the far ends and, a moment later, arrive in its own stock.
 #pragma once
 
-#include <bitset>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/routines/routine.hpp"
 #include "platform/scene/ref.hpp"
 #include "production/build.hpp"
+#include "production/coin_worth.hpp"
 #include "production/resource_type.hpp"
 #include "units/ability.hpp"
 
@@ -32,6 +33,9 @@ struct UpgradeStats;
 //   change is stored at once, so a restart loses at most the transfer in progress.
 class TransferResources : public Ability<Build> {
   public:
+    static constexpr std::string_view kNoTemplateLog =
+        "TransferResources: no resource template for type ";
+
     // Designer-set unless noted.
     float timeDivider = 1.f;                    // the boost offer sets it
     ResourceType resType = ResourceType::Coin;  // overwritten by each walked track
@@ -59,15 +63,14 @@ class TransferResources : public Ability<Build> {
     Routine TransferResourcePerTime();
     Taking TakeFrom(const Tracks& track, std::int32_t max);
     [[nodiscard]] const UpgradeStats* CurrentLevel() const;
-    // A type without a template is a designer error: logged once per type and worth 0.
-    [[nodiscard]] std::int32_t ConvToCoinsOf(ResourceType type);
+    [[nodiscard]] std::int32_t ConvToCoinsOf(ResourceType type) { return _worth.Of(type, this); }
 
     float _timer = 0.f;
     RoutineHandle routine;
     Ref<PoolManager> _poolManager;  // taken for the design's sake; the counts need no pieces
     float _countResources = 0.f;
     std::vector<Ref<Tracks>> _tracks;
-    std::bitset<kResourceTypeCount> _reportedMissingTemplates;
+    CoinWorth _worth{kNoTemplateLog};
 };
 
 }  // namespace hexisle
