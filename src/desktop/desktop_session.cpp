@@ -92,9 +92,9 @@ bool DesktopSession::PumpEvents() {
         const bool pointerEvent = event.type == SDL_MOUSEBUTTONDOWN ||
                                   event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONUP;
         // A press on the inspector stays there; a drag begun in the game keeps going to it.
-        if (inspectorOpen_ && pointerEvent && !input_.mouseHeld() && imgui_->wantsPointer())
+        if (debugViewOpen_ && pointerEvent && !input_.mouseHeld() && imgui_->wantsPointer())
             continue;
-        if (inspectorOpen_ && (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
+        if (debugViewOpen_ && (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
             imgui_->wantsKeyboard())
             continue;
         input_.Feed(event, mapping(), events);
@@ -106,7 +106,7 @@ bool DesktopSession::PumpEvents() {
 void DesktopSession::HandleFunctionKey(int keycode) {
     switch (keycode) {
         case SDLK_F1:
-            inspectorOpen_ = !inspectorOpen_;
+            debugViewOpen_ = !debugViewOpen_;
             break;
         case SDLK_F11:
             window_.SetFullScreen(!window_.fullScreen());
@@ -124,8 +124,8 @@ void DesktopSession::Draw(float frameMilliseconds) {
     scene_->Render(world_, window_.drawableSize());
     imgui_->BeginFrame();
     painter_->Paint(world_, mapping(), imgui_->backgroundList());
-    if (inspectorOpen_)
-        inspector_.Draw(world_, frameMilliseconds);
+    if (debugViewOpen_)
+        debugView_.Draw(world_, frameMilliseconds);
     imgui_->EndFrame();
 }
 

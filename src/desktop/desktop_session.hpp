@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "desktop/debug_view/debug_view.hpp"
 #include "desktop/input/input_feed.hpp"
-#include "desktop/inspector/inspector.hpp"
 #include "desktop/interface/imgui_layer.hpp"
 #include "desktop/interface/interface_painter.hpp"
 #include "desktop/platform_sdl/sdl_window.hpp"
@@ -58,8 +58,8 @@ class DesktopSession {
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<InterfacePainter> painter_;
     InputFeed input_;
-    Inspector inspector_;
-    bool inspectorOpen_ = false;
+    DebugView debugView_;
+    bool debugViewOpen_ = false;
     bool screenshotAsked_ = false;
     bool audioInstalled_ = false;
     int swapInterval_ = -1;

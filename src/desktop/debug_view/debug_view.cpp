@@ -1,5 +1,5 @@
-// Inspector windows over the engine's objects; edits go through the objects' own setters.
-#include "desktop/inspector/inspector.hpp"
+// The debug view's windows over the engine's objects; edits go through the objects' own setters.
+#include "desktop/debug_view/debug_view.hpp"
 
 #include <cxxabi.h>
 
@@ -85,7 +85,7 @@ std::string ClassNameOf(const Component& component) {
     return name;
 }
 
-void Inspector::Draw(World& world, float frameMilliseconds) {
+void DebugView::Draw(World& world, float frameMilliseconds) {
     ImGui::SetNextWindowPos({10.f, 10.f}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize({320.f, 420.f}, ImGuiCond_FirstUseEver);
     if (ImGui::Begin(kHierarchyWindow)) {
@@ -110,7 +110,7 @@ void Inspector::Draw(World& world, float frameMilliseconds) {
     ImGui::End();
 }
 
-void Inspector::DrawHierarchy(World& world) {
+void DebugView::DrawHierarchy(World& world) {
     for (Scene* scene : world.loadedScenes()) {
         ImGui::PushID(scene);
         if (ImGui::TreeNodeEx(scene->name().c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
@@ -122,7 +122,7 @@ void Inspector::DrawHierarchy(World& world) {
     }
 }
 
-void Inspector::DrawNode(GameObject& object) {
+void DebugView::DrawNode(GameObject& object) {
     ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
     if (object.transform().children().empty())
         flags |= ImGuiTreeNodeFlags_Leaf;
@@ -142,7 +142,7 @@ void Inspector::DrawNode(GameObject& object) {
     }
 }
 
-void Inspector::DrawSelection() {
+void DebugView::DrawSelection() {
     GameObject* object = selected_.get();
     if (!object) {
         ImGui::TextUnformatted("Pick an object in the hierarchy.");
@@ -162,7 +162,7 @@ void Inspector::DrawSelection() {
     }
 }
 
-void Inspector::DrawComponent(Component& component) {
+void DebugView::DrawComponent(Component& component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         bool enabled = behaviour->enabled();
         if (ImGui::Checkbox("enabled", &enabled))
@@ -211,7 +211,7 @@ void Inspector::DrawComponent(Component& component) {
                     particles->isPlaying() ? "playing" : "stopped");
 }
 
-void Inspector::DrawSettings(World& world) {
+void DebugView::DrawSettings(World& world) {
     const SettingsStore& store = world.System<SettingsSystem>().store();
     ImGui::TextWrapped("%s", store.name().c_str());
     if (!ImGui::BeginTable("settings", 3,
@@ -244,7 +244,7 @@ void Inspector::DrawSettings(World& world) {
     ImGui::EndTable();
 }
 
-void Inspector::DrawLog() {
+void DebugView::DrawLog() {
     for (const LogLine& line : log_.lines()) {
         ImGui::PushStyleColor(ImGuiCol_Text, LevelColor(line.level));
         if (line.context.empty())

@@ -1,5 +1,5 @@
 // Keeps a bounded tail of the log through a sink.
-#include "desktop/inspector/log_tail.hpp"
+#include "desktop/debug_view/log_tail.hpp"
 
 namespace hexisle {
 

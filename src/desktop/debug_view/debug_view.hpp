@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "desktop/inspector/log_tail.hpp"
+#include "desktop/debug_view/log_tail.hpp"
 #include "platform/scene/ref.hpp"
 
 namespace hexisle {
@@ -13,7 +13,7 @@ class Component;
 class GameObject;
 class World;
 
-class Inspector {
+class DebugView {
   public:
     // Draws its windows into the current ImGui frame.
     void Draw(World& world, float frameMilliseconds);
