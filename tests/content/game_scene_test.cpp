@@ -34,21 +34,6 @@ bool Shown(const SceneRig& rig, const std::string& path) {
     return rig.world.Find("Island/" + path) != nullptr;
 }
 
-// Walks the worker with the stick, as a player would, until it stands on `target`.
-void WalkOnto(SceneRig& rig, glm::vec3 target) {
-    Joystick& stick = *Joystick::Instance();
-    for (int frame = 0; frame < 600; ++frame) {
-        const glm::vec3 at = rig.worker().transform().position();
-        const glm::vec2 left{target.x - at.x, target.z - at.z};
-        if (glm::length(left) < 0.2f)
-            break;
-        // The camera looks along +z, so the stick's up walks +z and its right +x.
-        stick.Feed(glm::normalize(left));
-        rig.Frames(1);
-    }
-    stick.Feed(glm::vec2(0.f));
-}
-
 struct TempStore {
     TempStore()
         : path(std::filesystem::temp_directory_path() /
@@ -134,7 +119,7 @@ TEST(GameScene, TheWorkerWalkingOntoAHexForSaleBuysItAtItsExactPrice) {
     SceneRig rig(SmallIsland());
     rig.StartUp();
     rig.Seconds(0.5f);
-    WalkOnto(rig, rig.hex(kFarmPath).transform().position());
+    rig.WalkOnto(rig.hex(kFarmPath).transform().position());
     rig.Seconds(rig.hex(kFarmPath).timePurchase + 0.5f);
     EXPECT_TRUE(IsBought(rig.hex(kFarmPath).hexState));
     EXPECT_EQ(rig.coins(), kStartCoins - kFarmPrice);
@@ -156,7 +141,7 @@ TEST(GameScene, ABoughtFarmProducesPiecesThatTheWorkerCollectsIntoCoins) {
     const int stocked = stock.GetResCount(ResourceType::Wheat);
     EXPECT_GE(stocked, 3);
     const int before = rig.coins();
-    WalkOnto(rig, rig.hex(kFarmPath).transform().position());
+    rig.WalkOnto(rig.hex(kFarmPath).transform().position());
     rig.Seconds(1.5f);
     EXPECT_LT(stock.GetResCount(ResourceType::Wheat), stocked);
     const int earned = rig.coins() - before;
@@ -172,7 +157,7 @@ TEST(GameScene, TheUpgradePanelShowsAtTheUpgradePointAndSellsTheNextLevelWithIts
     Build& farm = *rig.hex(kFarmPath).build;
     const std::string building = "Island/Meadow/Farm/Build/Wheat Field/";
     EXPECT_EQ(rig.world.Find(building + "UpgradePanel"), nullptr);
-    WalkOnto(rig, rig.object(building + "UpgradePoint").transform().position());
+    rig.WalkOnto(rig.object(building + "UpgradePoint").transform().position());
     rig.Seconds(0.2f);
     const Text& price = *rig.object(building + "UpgradePanel/Button/Price").GetComponent<Text>();
     EXPECT_EQ(price.text(), std::to_string(kSecondLevelPrice));
@@ -190,7 +175,7 @@ TEST(GameScene, ARestartFromTheSameStoreKeepsTheBoughtHexes) {
         SceneRig first(SmallIsland(), store.path);
         first.StartUp();
         first.Seconds(0.5f);
-        WalkOnto(first, first.hex(kFarmPath).transform().position());
+        first.WalkOnto(first.hex(kFarmPath).transform().position());
         first.Seconds(first.hex(kFarmPath).timePurchase + 0.5f);
         ASSERT_EQ(first.hex(kFarmPath).hexState, HexState::Open);
     }

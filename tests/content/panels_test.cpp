@@ -39,19 +39,6 @@ IslandData StoreIsland() {
     return island;
 }
 
-void WalkOnto(SceneRig& rig, glm::vec3 target) {
-    Joystick& stick = *Joystick::Instance();
-    for (int frame = 0; frame < 600; ++frame) {
-        const glm::vec3 at = rig.worker().transform().position();
-        const glm::vec2 left{target.x - at.x, target.z - at.z};
-        if (glm::length(left) < 0.2f)
-            break;
-        stick.Feed(glm::normalize(left));
-        rig.Frames(1);
-    }
-    stick.Feed(glm::vec2(0.f));
-}
-
 TEST(GameScenePanels, TheStoreSellsEachUpgradeKindAtItsFirstPriceOnTheStoreHex) {
     SceneRig rig(StoreIsland());
     rig.StartUp();
@@ -64,14 +51,14 @@ TEST(GameScenePanels, TheStoreSellsEachUpgradeKindAtItsFirstPriceOnTheStoreHex) 
     EXPECT_EQ(store.cells[1]->TextCost->text(), "10");
     EXPECT_FALSE(store.gameObject().activeSelf()) << "hidden until the worker reaches the store";
 
-    WalkOnto(rig, HexCellCentre(-1, 0, 1.f));
+    rig.WalkOnto(HexCellCentre(-1, 0, 1.f));
     ASSERT_TRUE(store.gameObject().activeSelf());
     const int before = rig.coins();
     ASSERT_TRUE(store.cells[0]->BuyButton->Click());
     EXPECT_EQ(rig.coins(), before - 15);
     EXPECT_EQ(store.cells[0]->TextCost->text(), "30");
 
-    WalkOnto(rig, HexCellCentre(0, 0, 1.f));
+    rig.WalkOnto(HexCellCentre(0, 0, 1.f));
     EXPECT_FALSE(store.gameObject().activeSelf());
 }
 
