@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interface/offers/offer_report.hpp"
 #include "interface/offers/pop_up.hpp"
 #include "interface/offers/time_config.hpp"
 #include "interface/refund_opened.hpp"
@@ -61,6 +62,9 @@ class PopUpManager : public Behaviour {
     std::vector<refundOpened> opened;
     bool isActive = false;
     Signal<bool> OnChangeBoost;
+    // Raised by the offers themselves: when a panel opens and when one of its buttons pays.
+    Signal<OfferKind> OnOfferShown;
+    Signal<const OfferAnswer&> OnOfferAnswered;
 
     // The registered manager; before any registration, the first in the loaded scenes.
     [[nodiscard]] static PopUpManager* Instance();

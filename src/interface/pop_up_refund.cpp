@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interface/offers/offer_panel.hpp"
+#include "interface/offers/offer_report.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
@@ -34,20 +35,27 @@ void PopUpRefund::SetPopUp(Hex& hex) {
     plain_.Listen(RefundButton.get(), [this] { ClickRefund(); });
 }
 
+void PopUpRefund::OnEnable() {
+    ReportOfferShown(OfferKind::Refund);
+}
+
 void PopUpRefund::ClickRefundRw(AdButton* /*adButton*/) {
-    Pay(_hexCost * RefundMultiplier);
+    Pay(_hexCost * RefundMultiplier, true);
 }
 
 void PopUpRefund::ClickRefund() {
-    Pay(_hexCost);
+    Pay(_hexCost, false);
 }
 
-void PopUpRefund::Pay(std::int32_t coins) {
-    if (ResourcesManager* balance = ResourcesManager::Instance()) {
+void PopUpRefund::Pay(std::int32_t coins, bool rewarded) {
+    ResourcesManager* balance = ResourcesManager::Instance();
+    if (balance) {
         balance->SetSoftResource(balance->SoftResource() + coins);
         balance->UpdateUISoft();
     }
     CloseOffer(*this);
+    ReportOfferAnswered(
+        {.kind = OfferKind::Refund, .rewarded = rewarded, .coins = balance ? coins : 0});
 }
 
 }  // namespace hexisle

@@ -38,8 +38,10 @@ class PopUpRefund : public Behaviour {
 
     [[nodiscard]] std::int32_t hexCost() const noexcept { return _hexCost; }
 
+    void OnEnable() override;
+
   private:
-    void Pay(std::int32_t coins);
+    void Pay(std::int32_t coins, bool rewarded);
 
     std::int32_t _hexCost = 0;
     OfferButtonListener reward_;

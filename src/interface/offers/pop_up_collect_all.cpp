@@ -5,6 +5,7 @@
 
 #include "interface/coin_ui.hpp"
 #include "interface/offers/offer_panel.hpp"
+#include "interface/offers/offer_report.hpp"
 #include "platform/core/random.hpp"
 #include "platform/lifetime/template_instance_pool.hpp"
 #include "platform/scene/game_object.hpp"
@@ -30,6 +31,7 @@ void PopUpCollectAll::OnEnable() {
                           std::string(kNoThanksSuffix));
     reward_.Listen(ButtonCollectAll.get(), [this] { CollectAllRw(); });
     refuse_.Listen(ButtonReject.get(), [this] { CollectAll(); });
+    ReportOfferShown(OfferKind::CollectAll);
 }
 
 std::int32_t PopUpCollectAll::StocksWorth() const {
@@ -42,22 +44,30 @@ std::int32_t PopUpCollectAll::StocksWorth() const {
 }
 
 void PopUpCollectAll::CollectAllRw(AdButton* /*adButton*/) {
-    Pay(kRewardMultiplier, min, max);
+    const std::int32_t paid = Pay(kRewardMultiplier, min, max);
+    ReportOfferAnswered({.kind = OfferKind::CollectAll, .rewarded = true, .coins = paid});
 }
 
 void PopUpCollectAll::CollectAll() {
-    Pay(1, min / 2, max / 2);
+    const std::int32_t paid = Pay(1, min / 2, max / 2);
+    ReportOfferAnswered({.kind = OfferKind::CollectAll, .rewarded = false, .coins = paid});
 }
 
-void PopUpCollectAll::Pay(std::int32_t multiplier, std::int32_t coinsMin,
-                          std::int32_t coinsMaxExclusive) {
+std::int32_t PopUpCollectAll::Pay(std::int32_t multiplier, std::int32_t coinsMin,
+                                  std::int32_t coinsMaxExclusive) {
     CloseOffer(*this);
     Character* worker = Worker();
+    std::int32_t paid = 0;
     for (const Ref<Build>& entry : allBuilds)
         if (Build* building = entry.get())
-            if (BuildInventory* stock = building->GetAbility<BuildInventory>())
+            if (BuildInventory* stock = building->GetAbility<BuildInventory>()) {
+                // Read before collecting empties it; a missing worker collects nothing.
+                if (worker)
+                    paid += multiplier * stock->GetResCountToReceive();
                 stock->CollectAll(worker, multiplier);
+            }
     SpawnCoins(Random::Shared().Range(coinsMin, coinsMaxExclusive));
+    return paid;
 }
 
 Character* PopUpCollectAll::Worker() const {

@@ -62,7 +62,9 @@ class PopUpCollectAll : public Behaviour {
     void OnEnable() override;
 
   private:
-    void Pay(std::int32_t multiplier, std::int32_t coinsMin, std::int32_t coinsMaxExclusive);
+    // The coins paid.
+    std::int32_t Pay(std::int32_t multiplier, std::int32_t coinsMin,
+                     std::int32_t coinsMaxExclusive);
     [[nodiscard]] Character* Worker() const;
 
     OfferButtonListener reward_;

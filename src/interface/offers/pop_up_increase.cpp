@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interface/offers/offer_panel.hpp"
+#include "interface/offers/offer_report.hpp"
 #include "interface/pop_up_manager.hpp"
 #include "platform/core/log.hpp"
 #include "platform/ui/button.hpp"
@@ -18,13 +19,22 @@ void PopUpIncrease::OnEnable() {
         this);
     Offer(
         GetIncreaseButton.get(), [this] { GetIncreaseClick(); }, [this] { IncreaseOff(true); });
+    ReportOfferShown(OfferKind::Increase);
 }
 
 void PopUpIncrease::GetIncreaseClick(AdButton* /*adButton*/) {
-    ForEachFound<BuildInventory>([this](BuildInventory& stock) { stock.ResMultip = CoinsMultip; });
+    std::int32_t increased = 0;
+    ForEachFound<BuildInventory>([this, &increased](BuildInventory& stock) {
+        stock.ResMultip = CoinsMultip;
+        ++increased;
+    });
     CloseOffer(*this);
     if (PopUpManager* offers = Manager())
         offers->IncreaseStart(NextBoostTime);
+    ReportOfferAnswered({.kind = OfferKind::Increase,
+                         .rewarded = true,
+                         .bonusSeconds = NextBoostTime,
+                         .buildings = increased});
     TakeTableLength();
 }
 
@@ -32,6 +42,9 @@ void PopUpIncrease::IncreaseOff(bool nextTime) {
     LengthenIfRefused(nextTime);
     ForEachFound<BuildInventory>([](BuildInventory& stock) { stock.ResMultip = 1; });
     CloseOffer(*this);
+    // Only a refusal lengthens the next offer; the end of a running increase is no answer.
+    if (nextTime)
+        ReportOfferAnswered({.kind = OfferKind::Increase, .rewarded = false});
 }
 
 }  // namespace hexisle
