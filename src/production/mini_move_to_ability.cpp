@@ -5,6 +5,7 @@
 #include "platform/scene/transform.hpp"
 #include "platform/scene/world.hpp"
 #include "production/flight_arc.hpp"
+#include "production/upgrade_ability.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex.hpp"
 
@@ -65,6 +66,8 @@ void MiniMoveToAbility::Land() {
     CheckStateAbility* machine = hex ? hex->GetAbility<CheckStateAbility>() : nullptr;
     if (machine)
         machine->ChangeBuild(unit()->buildType);
+    if (auto* receiver = hex ? hex->GetAbility<UpgradeAbility>() : nullptr)
+        receiver->KitLanded();
     world().Destroy(gameObject());
 }
 

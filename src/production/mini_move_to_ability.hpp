@@ -19,7 +19,8 @@ class Transform;
 
 // Contract: kits stack 0.2 units apart at their target and fly at 10 units per second with the
 // same arc as pieces; a landed kit is parented to its target. An upgrade delivery hands the
-// kit's building type to the hex's state machine and destroys the kit.
+// kit's building type to the hex's state machine, tells the hex's UpgradeAbility, and destroys
+// the kit.
 class MiniMoveToAbility : public Ability<Item> {
   public:
     static constexpr float kDistancePerSecond = 10.f;
