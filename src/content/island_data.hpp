@@ -114,6 +114,17 @@ struct FollowCameraData {
     bool operator==(const FollowCameraData&) const = default;
 };
 
+// A building kit lying on the island: the worker carries it from the hex it lies on to the
+// converter or shop hex it is for, whose building rises only once the kit has landed there.
+struct KitData {
+    int q = 0;  // the hex it is for
+    int r = 0;
+    int onQ = 0;  // the hex it lies on until picked up; it shows when that hex's region opens
+    int onR = 0;
+
+    bool operator==(const KitData&) const = default;
+};
+
 struct IslandData {
     std::string source;  // the file it came from, for messages
     float cellSize = 1.f;
@@ -132,6 +143,7 @@ struct IslandData {
     Json offers;
     Json store;
     Json ads;
+    std::vector<KitData> kits;
 
     bool operator==(const IslandData&) const = default;
 };

@@ -11,6 +11,7 @@
 #include "content/duplicate_json_keys.hpp"
 #include "content/island_schema.hpp"
 #include "content/island_validation.hpp"
+#include "content/kit_section.hpp"
 #include "content/offer_section.hpp"
 #include "content/store_section.hpp"
 #include "content/track_data.hpp"
@@ -263,6 +264,8 @@ IslandData ParseIsland(const Json& document, const std::string& source) {
     island.offers = ReadReserved(top, "offers", false);
     island.store = ReadReserved(top, "store", false);
     island.ads = ReadReserved(top, "ads", false);
+    if (const std::optional<SchemaValue> kits = top.Optional("kits"))
+        island.kits = ReadKits(*kits);
     top.RefuseUnknownKeys();
 
     for (std::size_t i = 0; i < island.regions.size(); ++i)

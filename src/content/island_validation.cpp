@@ -13,6 +13,7 @@
 #include "content/island_names.hpp"
 #include "content/island_reachability.hpp"
 #include "content/island_schema.hpp"
+#include "content/kit_section.hpp"
 
 namespace hexisle {
 namespace {
@@ -352,6 +353,7 @@ void ValidateIsland(const IslandData& island) {
     CheckRegions(check);
     CheckHexes(check);
     CheckRegionsCanOpen(check);
+    CheckKits(island);
     CheckEveryHexCanBeBought(island);
 }
 

@@ -74,6 +74,10 @@ Json PoolGroup(const PoolGroupData& group) {
             {"members", group.members}};
 }
 
+Json Kit(const KitData& kit) {
+    return {{"for", Json::array({kit.q, kit.r})}, {"on", Json::array({kit.onQ, kit.onR})}};
+}
+
 template <class T>
 Json ListOf(const std::vector<T>& items, Json (*write)(const T&)) {
     Json list = Json::array();
@@ -111,6 +115,8 @@ Json IslandToJson(const IslandData& island) {
           {"ads", &island.ads}})
         if (!section->is_null())
             document[key] = *section;
+    if (!island.kits.empty())
+        document["kits"] = ListOf(island.kits, &Kit);
     return document;
 }
 
