@@ -1,6 +1,7 @@
 // Headless run benchmarks: the bot playing the shipped island and a generated island of 10,000
 // hexes (frames per second, shown as a multiple of real time at 60 frames a second), and the
-// start-up from nothing to the first frame on both.
+// start-up through the start scene to the game scene's first frame on both.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,14 +9,17 @@
 #include <benchmark/benchmark.h>
 
 #include "app/bot_player.hpp"
+#include "app/consent_answer.hpp"
 #include "app/game_session.hpp"
 #include "app/headless_runs.hpp"
+#include "content/game_scene.hpp"
 
 namespace hexisle {
 namespace {
 
 constexpr int kGeneratedHexes = 10000;
 constexpr double kFramesPerRealSecond = 60.0;
+constexpr int kLoaderFrameLimit = 600;  // ten times the loader's wait
 
 RunOptions BenchOptions(const std::string& name, bool generated) {
     RunOptions options;
@@ -34,10 +38,12 @@ void BotFrames(benchmark::State& state, bool generated, double warmUpMinutes) {
     World& world = session.world();
     BotPlayer bot(world, session.cellSize());
     while (world.clock().time() < warmUpMinutes * 60.0) {
+        (void)AcceptConsentIfShown(world);
         bot.Update();
         world.Step(kHeadlessFrameSeconds);
     }
     for (auto _ : state) {
+        (void)AcceptConsentIfShown(world);
         bot.Update();
         world.Step(kHeadlessFrameSeconds);
     }
@@ -57,28 +63,45 @@ void BM_BotGeneratedIsland(benchmark::State& state) {
 }
 BENCHMARK(BM_BotGeneratedIsland)->Unit(benchmark::kMicrosecond);
 
-// Reading the island, opening a fresh store, building the scene and stepping the first frame.
+// Reading the island, opening a fresh store and loading the start scene; then the frame that
+// brings the game scene in and the game scene's first frame. The frames of the loader's wait
+// between them are stepped but not counted: they are its designed second, not start-up work.
 void StartUp(benchmark::State& state, bool generated) {
+    using Clock = std::chrono::steady_clock;
     const RunOptions options = BenchOptions(generated ? "start_generated" : "start", generated);
     for (auto _ : state) {
+        const auto began = Clock::now();
         auto session = std::make_unique<GameSession>(options, GameSession::LoadIsland(options));
-        session->world().Step(kHeadlessFrameSeconds);
-        benchmark::DoNotOptimize(session->world().objectCount());
-        state.PauseTiming();  // the tear-down is not part of the start
-        session.reset();
-        state.ResumeTiming();
+        Clock::duration work = Clock::now() - began;
+        World& world = session->world();
+        for (int frame = 0; !world.FindScene(kGameSceneIndex); ++frame) {
+            if (frame == kLoaderFrameLimit) {
+                state.SkipWithError("the game scene did not come in");
+                return;
+            }
+            const auto frameBegan = Clock::now();
+            world.Step(kHeadlessFrameSeconds);
+            if (world.FindScene(kGameSceneIndex))
+                work += Clock::now() - frameBegan;
+        }
+        const auto firstFrame = Clock::now();
+        world.Step(kHeadlessFrameSeconds);
+        work += Clock::now() - firstFrame;
+        benchmark::DoNotOptimize(world.objectCount());
+        state.SetIterationTime(std::chrono::duration<double>(work).count());
+        session.reset();  // the tear-down is not part of the start
     }
 }
 
 void BM_StartUpShippedIsland(benchmark::State& state) {
     StartUp(state, false);
 }
-BENCHMARK(BM_StartUpShippedIsland)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpShippedIsland)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_StartUpGeneratedIsland(benchmark::State& state) {
     StartUp(state, true);
 }
-BENCHMARK(BM_StartUpGeneratedIsland)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartUpGeneratedIsland)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
 }  // namespace hexisle

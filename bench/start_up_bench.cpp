@@ -26,7 +26,8 @@ void BM_StartSceneBuild(benchmark::State& state) {
         World world;
         world.MakeCurrent();
         RegisterScenes(world);
-        benchmark::DoNotOptimize(&world.LoadSceneNow(kStartSceneIndex));
+        OpenStartScene(world);
+        benchmark::DoNotOptimize(world.FindScene(kStartSceneIndex));
     }
 }
 BENCHMARK(BM_StartSceneBuild)->Unit(benchmark::kMicrosecond);
@@ -37,7 +38,7 @@ void BM_StartUpToConsent(benchmark::State& state) {
         World world;
         world.MakeCurrent();
         RegisterScenes(world);
-        world.LoadSceneNow(kStartSceneIndex);
+        OpenStartScene(world);
         for (int frame = 0; frame < kFramesToConsent; ++frame)
             world.Step(kFrame);
         benchmark::DoNotOptimize(world.clock().timeScale());

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/bot_player.hpp"
+#include "app/consent_answer.hpp"
 #include "app/game_session.hpp"
 #include "app/headless_runs.hpp"
 #include "app/progress_bar.hpp"
@@ -69,7 +70,10 @@ int RunWindowed(GameSession& session, const RunOptions& options) {
         window.seconds = options.screenshotSeconds;
         if (options.screenshotBot) {
             bot = std::make_unique<BotPlayer>(session.world(), session.cellSize());
-            window.beforeFrame = [&bot](World&) { bot->Update(); };
+            window.beforeFrame = [&bot](World& world) {
+                (void)AcceptConsentIfShown(world);
+                bot->Update();
+            };
         }
     }
     return RunWindow(session.world(), window);

@@ -8,6 +8,7 @@
 #include "content/game_scene.hpp"
 #include "content/island_generator.hpp"
 #include "content/island_loader.hpp"
+#include "content/start_scene.hpp"
 #include "platform/core/random.hpp"
 #include "platform/settings/settings_system.hpp"
 
@@ -39,7 +40,8 @@ GameSession::GameSession(const RunOptions& options, std::shared_ptr<const Island
     world_->System<SettingsSystem>().Replace(std::move(store));
     world_->System<ContentOptions>().cheatsEnabled = options.cheats;
     RegisterGameScene(*world_, island_);
-    OpenGameScene(*world_);
+    RegisterStartScene(*world_);
+    OpenStartScene(*world_);
 }
 
 }  // namespace hexisle

@@ -1,5 +1,6 @@
 // GameSession: one start of the game: the island read (or generated), the player's settings
-// store opened, the shared random source seeded, and the game scene built in a fresh world.
+// store opened, the shared random source seeded, and the start scene loaded in a fresh world,
+// which brings in the game scene after its loader's wait.
 #pragma once
 
 #include <filesystem>
@@ -22,8 +23,8 @@ class GameSession {
     // The store file the options name: under --data-dir, else the player's default place.
     [[nodiscard]] static std::filesystem::path StorePath(const RunOptions& options);
 
-    // Opens the store (throws SettingsStoreError when it cannot) and builds the scene; the
-    // caller then steps frames.
+    // Opens the store (throws SettingsStoreError when it cannot), registers both scenes and
+    // loads the start scene; the caller then steps frames.
     GameSession(const RunOptions& options, std::shared_ptr<const IslandData> island);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

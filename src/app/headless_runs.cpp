@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/bot_player.hpp"
+#include "app/consent_answer.hpp"
 #include "app/control_session.hpp"
 #include "app/progress_bar.hpp"
 #include "platform/core/log.hpp"
@@ -22,11 +23,12 @@ constexpr std::string_view kClockStayedStopped =
 BotRun PlayBot(World& world, float cellSize, double minutes, ProgressBar* progress) {
     BotPlayer bot(world, cellSize);
     RunRecorder recorder(world);
-    const double endTime = minutes * 60.0;
+    const double endTime = world.clock().time() + minutes * 60.0;
     std::int64_t frames = 0;
     const auto began = std::chrono::steady_clock::now();
     int stoppedFrames = 0;
     while (world.clock().time() < endTime && !world.hasQuit()) {
+        (void)AcceptConsentIfShown(world);
         bot.Update();
         world.Step(kHeadlessFrameSeconds);
         // A clock nobody starts again would hold the run for ever.

@@ -21,7 +21,8 @@ struct BotRun {
 };
 
 // Steps the world with the bot at the stick until `minutes` of game time have passed since the
-// world began (or the world quits); `progress` may be null.
+// call (or the world quits); `progress` may be null. The first run's consent window is
+// accepted when it shows, so a fresh store plays.
 [[nodiscard]] BotRun PlayBot(World& world, float cellSize, double minutes,
                              ProgressBar* progress = nullptr);
 

@@ -15,6 +15,7 @@
 #include "content/worker_prefab.hpp"
 #include "platform/camera/camera_brain.hpp"
 #include "platform/physics/physics_world.hpp"
+#include "platform/scene/world_system.hpp"
 #include "units/active_ability_system.hpp"
 #include "units/passive_system.hpp"
 #include "worker/character.hpp"
@@ -45,6 +46,28 @@ void BuildGameScene(World& world, const SceneAssets& assets) {
     AddIslandTracks(world, island, assets.resources.container);
 }
 
+void StartAbilitySystems(World& world) {
+    PassiveSystem::CreateInstance(world);
+    ActiveAbilitySystem::CreateInstance(world);
+}
+
+// A game scene loaded in a frame wakes at the end of it and initializes its units at the start
+// of the next; the systems must stand between the two.
+class AbilitySystemsStart final : public WorldSystem {
+  public:
+    explicit AbilitySystemsStart(World& world) : WorldSystem(world) {}
+
+    void EndOfFrame() override {
+        if (started_ || !world().FindScene(kGameSceneIndex))
+            return;
+        started_ = true;
+        StartAbilitySystems(world());
+    }
+
+  private:
+    bool started_ = false;
+};
+
 }  // namespace
 
 void RegisterGameScene(World& world, std::shared_ptr<const IslandData> island) {
@@ -53,16 +76,20 @@ void RegisterGameScene(World& world, std::shared_ptr<const IslandData> island) {
                         [assets](World& into, Scene&) { BuildGameScene(into, *assets); });
 }
 
-void OpenGameScene(World& world) {
+void PrepareGameWorld(World& world) {
     world.MakeCurrent();
     auto& physics = world.System<PhysicsWorld>();
     HexCollisionLayers::SetUp(physics.layers());
     ContentLayers::SetUp(physics.layers());
     physics.SetGroundHeight(kHexGroundHeight);
     world.System<CameraBrain>();
+    world.System<AbilitySystemsStart>();
+}
+
+void OpenGameScene(World& world) {
+    PrepareGameWorld(world);
     world.LoadSceneNow(kGameSceneIndex);
-    PassiveSystem::CreateInstance(world);
-    ActiveAbilitySystem::CreateInstance(world);
+    StartAbilitySystems(world);
 }
 
 }  // namespace hexisle

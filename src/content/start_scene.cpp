@@ -202,4 +202,9 @@ void RegisterStartScene(World& world) {
                         [](World& into, Scene&) { BuildStartScene(into); });
 }
 
+void OpenStartScene(World& world) {
+    PrepareGameWorld(world);
+    world.LoadSceneNow(kStartSceneIndex);
+}
+
 }  // namespace hexisle

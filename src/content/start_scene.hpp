@@ -36,4 +36,9 @@ inline constexpr std::string_view kRateCloseButtonPath = "RatingCanvas/RateUs/Cl
 // prompt serves the game.
 void RegisterStartScene(World& world);
 
+// How the game starts: the engine set-up of PrepareGameWorld, then the start scene loaded now.
+// Both scenes must be registered. The caller then steps frames; the island comes in after the
+// loader's wait and its registry's start-up.
+void OpenStartScene(World& world);
+
 }  // namespace hexisle

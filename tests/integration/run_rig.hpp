@@ -1,5 +1,5 @@
 // What the whole-game tests share: a private store folder and a game session on the shipped
-// island started in it, as `hexisle --data-dir DIR` would.
+// island started in it through the start scene, as `hexisle --data-dir DIR` would.
 #pragma once
 
 #include <unistd.h>
@@ -7,14 +7,18 @@
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <stdexcept>
 #include <string>
 
 #include "app/game_session.hpp"
 #include "app/headless_runs.hpp"
 #include "interface/ads/video_ad.hpp"
 #include "interface/offers/pop_up_increase.hpp"
+#include "interface/startup/privacy_policy_window.hpp"
 #include "platform/core/log.hpp"
 #include "platform/json/json.hpp"
+#include "platform/settings/settings_system.hpp"
+#include "world/hex_manager.hpp"
 
 namespace hexisle::integration {
 
@@ -47,14 +51,37 @@ inline RunOptions OptionsIn(const std::filesystem::path& dataDir, bool fresh) {
     return options;
 }
 
-inline std::unique_ptr<GameSession> StartGame(const std::filesystem::path& dataDir, bool fresh) {
-    const RunOptions options = OptionsIn(dataDir, fresh);
-    return std::make_unique<GameSession>(options, GameSession::LoadIsland(options));
-}
-
 inline void StepFrames(World& world, int frames) {
     for (int frame = 0; frame < frames; ++frame)
         world.Step(kHeadlessFrameSeconds);
+}
+
+// The island is up once its registry has finished its start-up, after the loader's wait.
+inline constexpr int kIslandUpFrameLimit = 600;
+
+[[nodiscard]] inline bool IslandIsUp() {
+    const HexManager* registry = HexManager::Instance();
+    return registry && registry->isInitialized;
+}
+
+inline void StepUntilIslandIsUp(World& world) {
+    for (int frame = 0; frame < kIslandUpFrameLimit && !IslandIsUp(); ++frame)
+        world.Step(kHeadlessFrameSeconds);
+    if (!IslandIsUp())
+        throw std::runtime_error("The island is not up 10 s after the start");
+}
+
+// The game started through the start scene as `hexisle --data-dir DIR` starts it, stepped until
+// the island is up, so the game has had its first frames only. The consent counts as given on
+// an earlier run, so no window stops the clock under a test; tests of the window itself open
+// their own session.
+inline std::unique_ptr<GameSession> StartGame(const std::filesystem::path& dataDir, bool fresh) {
+    const RunOptions options = OptionsIn(dataDir, fresh);
+    auto game = std::make_unique<GameSession>(options, GameSession::LoadIsland(options));
+    game->world().System<SettingsSystem>().store().SetInt(PrivacyPolicyWindow::kPrivacyKey,
+                                                          PrivacyPolicyWindow::kAccepted);
+    StepUntilIslandIsUp(game->world());
+    return game;
 }
 
 // Diagnostics the game writes at error level by design: the registry's count of bought hexes

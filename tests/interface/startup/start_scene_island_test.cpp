@@ -27,7 +27,7 @@ TEST(StartSceneOnTheIsland, LaunchBringsInTheIslandUnderTheLoadingScreenThenAsks
     RegisterGameScene(world,
                       std::make_shared<const IslandData>(LoadIslandFile(DefaultIslandPath())));
     RegisterStartScene(world);
-    world.LoadSceneNow(kStartSceneIndex);
+    OpenStartScene(world);
 
     Seconds(world, 1.2f);
     ASSERT_NE(world.FindScene(kGameSceneIndex), nullptr);
