@@ -32,6 +32,8 @@ constexpr float kMarkerFit = 0.8f;
 constexpr float kMarkerHeight = 0.02f;
 constexpr float kMarkerLift = 0.11f;
 constexpr int kPriceFontSize = 26;
+constexpr float kBoulderRadius = 0.42f;  // of the cell size
+constexpr glm::vec3 kBoulderScale{1.f, 0.55f, 0.9f};
 
 constexpr std::string_view kHiddenName = "Hidden";
 constexpr std::string_view kOpenedName = "Opened";
@@ -42,6 +44,7 @@ constexpr std::string_view kGroundName = "Ground";
 constexpr std::string_view kPurchaseTriggerName = "PurchaseTrigger";
 constexpr std::string_view kNeighbourTriggerName = "NeighbourTrigger";
 constexpr std::string_view kBuildEmptyName = "BuildEmpty";
+constexpr std::string_view kBoulderName = "Boulder";
 
 GameObject& Part(World& world, Transform& root, std::string_view name,
                  glm::vec3 at = glm::vec3(0.f)) {
@@ -68,6 +71,24 @@ std::shared_ptr<const UpgradeLevels> TableOf(const HexData& data, const HexKit& 
         throw std::invalid_argument("Unknown upgrade table: " + data.upgrades + " of hex " +
                                     data.name);
     return found->second;
+}
+
+// An inert hex never changes state, so no state's visuals are ever switched on or off: it
+// stands as a rock, without the revealed tile or the price of a hex for sale.
+void ShowAsRock(World& world, CheckStateAbility& machine, float cellSize) {
+    for (GameObject* unused :
+         {machine._hiddenVisual.get(), machine._openedVisual.get(), machine._visualSale.get()})
+        if (unused)
+            unused->SetActive(false);
+    GameObject* ground = machine._visual.get();
+    if (!ground)
+        return;
+    ground->GetComponent<MeshRenderer>()->SetColor(ScenePalette::kRockGround);
+    GameObject& boulder =
+        Part(world, ground->transform(), kBoulderName, {0.f, 0.5f * kTileHeight, 0.f});
+    boulder.transform().SetLocalScale(kBoulderScale);
+    boulder.AddComponent<MeshRenderer>(Mesh::Sphere(kBoulderRadius * cellSize),
+                                       ScenePalette::kRockBoulder);
 }
 
 }  // namespace
@@ -154,6 +175,8 @@ Hex& AddHex(World& world, Transform& parent, const HexData& data, const HexKit& 
         machine._buildTransform = Part(world, at, kHexBuildName, onTile).transform();
         machine._visualBuildEmpty = Part(world, at, kBuildEmptyName, onTile);
     }
+    if (data.hexType == HexType::none)
+        ShowAsRock(world, machine, kit.cellSize);
     return hex;
 }
 

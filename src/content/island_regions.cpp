@@ -2,6 +2,8 @@
 // registry numbers the hexes region by region.
 #include "content/island_regions.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -9,6 +11,7 @@
 #include "content/scene_palette.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/text.hpp"
+#include "world/hex_grid_geometry.hpp"
 #include "world/hex_manager.hpp"
 #include "world/states.hpp"
 
@@ -18,6 +21,16 @@ namespace {
 constexpr float kLabelHeight = 2.f;
 constexpr int kLabelFontSize = 40;
 constexpr std::string_view kLabelName = "Label";
+// The ground a region's name covers, seen from the follow camera: about half a unit a letter
+// across and a row and a half of cells deep.
+constexpr float kLabelLetterWidth = 0.5f;
+constexpr float kLabelDepth = 1.5f;
+constexpr float kLabelGap = 0.3f;
+
+struct LabelSpot {
+    glm::vec2 ground;
+    float width;
+};
 
 using RegionIndex = std::unordered_map<std::string_view, std::size_t>;
 
@@ -44,6 +57,41 @@ States& AddRegion(World& world, Transform& island, Transform& marks, const Regio
     name.SetColor(ScenePalette::kButtonLabel);
     region._text_nameState = name;
     return region;
+}
+
+[[nodiscard]] bool Clear(glm::vec2 at, float width, const std::vector<LabelSpot>& placed) {
+    return std::ranges::all_of(placed, [&](const LabelSpot& other) {
+        const glm::vec2 gap = glm::abs(at - other.ground);
+        return gap.x >= 0.5f * (width + other.width) + kLabelGap || gap.y >= kLabelDepth;
+    });
+}
+
+// A name stands over its camera point unless a name placed before covers that ground; then over
+// the nearest of its own hexes that is clear, so neighbouring regions' names never overlap.
+void SpreadRegionLabels(const IslandData& island, const IslandHexes& made) {
+    std::vector<LabelSpot> placed;
+    for (std::size_t i = 0; i < island.regions.size(); ++i) {
+        const RegionData& data = island.regions[i];
+        const glm::vec2 camera{data.cameraPoint.x, data.cameraPoint.z};
+        const float width = kLabelLetterWidth * static_cast<float>(data.name.size());
+        glm::vec2 spot = camera;
+        if (!Clear(camera, width, placed)) {
+            float nearest = std::numeric_limits<float>::max();
+            for (const HexData& hex : island.hexes) {
+                if (hex.region != data.name)
+                    continue;
+                const glm::vec3 centre = HexCellCentre(hex.q, hex.r, island.cellSize);
+                const glm::vec2 ground{centre.x, centre.z};
+                if (Clear(ground, width, placed) && glm::distance(ground, camera) < nearest) {
+                    nearest = glm::distance(ground, camera);
+                    spot = ground;
+                }
+            }
+        }
+        placed.push_back({spot, width});
+        if (Text* label = made.regions[i]->_text_nameState.get())
+            label->transform().SetPosition({spot.x, data.cameraPoint.y + kLabelHeight, spot.y});
+    }
 }
 
 }  // namespace
@@ -77,6 +125,7 @@ IslandHexes AddIslandHexes(World& world, const IslandData& island, const HexKit&
     for (const HexData& hex : island.hexes)
         if (hex.region.empty())
             AddHex(world, root.transform(), hex, kit);
+    SpreadRegionLabels(island, made);
     return made;
 }
 

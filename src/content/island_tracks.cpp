@@ -12,6 +12,7 @@
 #include "content/car_template.hpp"
 #include "content/hex_prefab.hpp"
 #include "content/island_regions.hpp"
+#include "content/rail_showing.hpp"
 #include "content/track_data.hpp"
 #include "content/track_opening.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -115,6 +116,11 @@ void AddTrack(World& world, Transform& parent, const IslandData& island, const T
     track.car = car;
     track.resType = data.resType;
     track.forCar = holder.transform();
+    auto& showing = object.AddComponent<RailShowing>();
+    showing.pieces = pieces;
+    showing.cells.emplace_back(track.start);
+    showing.cells.insert(showing.cells.end(), track.hexForBuild.begin(), track.hexForBuild.end());
+    showing.cells.emplace_back(track.finish);
     track.buildedRails = std::move(pieces);
     track.SetEnabled(false);
     object.AddComponent<TrackOpening>().track = track;

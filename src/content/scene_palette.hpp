@@ -1,4 +1,4 @@
-// The colours that tell the island's parts apart on screen: tiles by state and hex type,
+// The colours that tell the island's parts apart on screen: tiles by state and hex type, rocks,
 // buildings and sites by kind, pieces by resource type, the worker.
 #pragma once
 
@@ -20,6 +20,9 @@ inline constexpr Color kWorkerFigure{0.95f, 0.60f, 0.45f, 1.f};
 inline constexpr Color kPanel{0.20f, 0.60f, 0.30f, 1.f};
 inline constexpr Color kButtonLabel{1.f, 1.f, 1.f, 1.f};
 inline constexpr Color kBoostFx{1.f, 0.85f, 0.2f, 0.6f};
+// The inert hexes of the outer ring: dark ground under a paler boulder.
+inline constexpr Color kRockGround{0.30f, 0.28f, 0.27f, 1.f};
+inline constexpr Color kRockBoulder{0.52f, 0.50f, 0.47f, 1.f};
 
 // Indexed by HexType number.
 inline constexpr std::array<Color, 7> kGround{{
