@@ -14,6 +14,7 @@
 #include "interface/pop_up_manager.hpp"
 #include "interface/tab_res.hpp"
 #include "platform/scene/world.hpp"
+#include "platform/ui/image.hpp"
 #include "worker/character.hpp"
 
 namespace hexisle {
@@ -40,7 +41,8 @@ InterfacePanels AddInterfacePanels(World& world, const IslandData& island,
     GameObject& canvas = Required(world.Find(kCanvasName), kCanvasName);
     TabRes& coinTab = Required(
         parts.interface.tabs.empty() ? nullptr : parts.interface.tabs.front().get(), kCoinTabName);
-    Transform& coinTarget = Required(coinTab.VisTransform.get(), "the coin tab's visual");
+    // The coins land on the coin icon; the tab's own pivot is its outer corner.
+    Transform& coinTarget = Required(coinTab.image_icon.get(), "the coin tab's icon").transform();
     PopUpManager& manager = Required(world.FindObjectOfType<PopUpManager>(true), "PopUpManager");
     const std::vector<Ref<Button>> rewards =
         AddOffers(OfferKit{canvas, manager, coinTarget, lengths});

@@ -21,15 +21,19 @@
 namespace hexisle {
 namespace {
 
-constexpr glm::vec2 kTabSize{180.f, 56.f};
-constexpr float kTabSpacing = 64.f;
+// Every tab of the island's kinds fits above the lower screen edge at 720 pixels.
+constexpr glm::vec2 kTabSize{180.f, 48.f};
+constexpr float kTabSpacing = 54.f;
 constexpr glm::vec2 kTabsMargin{-16.f, -16.f};
-constexpr glm::vec2 kIconSize{48.f, 48.f};
+constexpr glm::vec2 kIconSize{40.f, 40.f};
+constexpr float kIconInset = 4.f;
 constexpr glm::vec2 kRingSize{200.f, 200.f};
 constexpr glm::vec2 kKnobSize{100.f, 100.f};
-constexpr glm::vec2 kHapticsSize{64.f, 64.f};
+constexpr glm::vec2 kHapticsSize{150.f, 56.f};
 constexpr glm::vec2 kHapticsMargin{16.f, -16.f};
+constexpr glm::vec2 kHapticsIconSize{32.f, 32.f};
 constexpr int kTabFontSize = 28;
+constexpr int kHapticsFontSize = 22;
 constexpr Color kTabBackground{0.f, 0.f, 0.f, 0.45f};
 constexpr Color kRingColor{1.f, 1.f, 1.f, 0.25f};
 constexpr Color kKnobColor{1.f, 1.f, 1.f, 0.6f};
@@ -40,6 +44,9 @@ constexpr std::string_view kIconName = "Icon";
 constexpr std::string_view kCountName = "Count";
 constexpr std::string_view kRingName = "Ring";
 constexpr std::string_view kKnobName = "Knob";
+constexpr std::string_view kCaptionName = "Caption";
+constexpr std::string_view kHapticsIconSprite = "haptics_dot";
+constexpr std::string_view kHapticsCaption = "Haptics";
 
 GameObject& Panel(World& world, GameObject& parent, std::string name, glm::vec2 size) {
     GameObject& panel = world.CreateObject<RectTransform>(std::move(name), &parent.transform());
@@ -56,9 +63,13 @@ GameObject& Stretched(World& world, GameObject& parent, std::string name) {
     return panel;
 }
 
+// Right of the tab's icon, so a long count never runs over it.
 Text& AddLabel(World& world, GameObject& parent, std::string_view name) {
-    auto& label = Stretched(world, parent, std::string(name))
-                      .AddComponent<Text>(std::string(UIManager::kZeroCount));
+    GameObject& box = Stretched(world, parent, std::string(name));
+    const float inset = kIconSize.x + 2.f * kIconInset;
+    RectOf(box).SetSizeDelta({-inset, 0.f});
+    RectOf(box).SetAnchoredPosition({0.5f * inset, 0.f});
+    auto& label = box.AddComponent<Text>(std::string(UIManager::kZeroCount));
     label.SetFontSize(kTabFontSize);
     label.SetColor(ScenePalette::kButtonLabel);
     return label;
@@ -77,7 +88,7 @@ TabRes& AddTab(World& world, GameObject& column, std::string name, ResourceType 
 
     GameObject& icon = Panel(world, tabObject, std::string(kIconName), kIconSize);
     RectOf(icon).SetAnchors({0.f, 0.5f}, {0.f, 0.5f});
-    RectOf(icon).SetAnchoredPosition({0.5f * kIconSize.x + 4.f, 0.f});
+    RectOf(icon).SetAnchoredPosition({0.5f * kIconSize.x + kIconInset, 0.f});
     auto& image = icon.AddComponent<Image>();
     image.SetColor(ScenePalette::PieceColor(type));
     tab.image_icon = image;
@@ -128,13 +139,26 @@ InterfaceParts AddInterface(World& world, const IslandData& island) {
         parts.tabs.emplace_back(tab);
     }
 
+    // The switch's dot shows and fades with the setting; the frame and caption always show.
     GameObject& haptics = Panel(world, canvas, std::string(kHapticsButtonName), kHapticsSize);
     RectOf(haptics).SetAnchors({0.f, 1.f}, {0.f, 1.f});
     RectOf(haptics).SetPivot({0.f, 1.f});
     RectOf(haptics).SetAnchoredPosition(kHapticsMargin);
-    auto& switchImage = haptics.AddComponent<Image>();
+    haptics.AddComponent<Image>().SetColor(kTabBackground);
+    GameObject& dot = Panel(world, haptics, std::string(kIconName), kHapticsIconSize);
+    RectOf(dot).SetAnchors({0.f, 0.5f}, {0.f, 0.5f});
+    RectOf(dot).SetAnchoredPosition({0.5f * kHapticsIconSize.x + 12.f, 0.f});
+    auto& switchImage = dot.AddComponent<Image>();
+    switchImage.SetSprite(Sprite{std::string(kHapticsIconSprite)});
     switchImage.SetColor(kHapticsColor);
     parts.hapticsImage = switchImage;
+    GameObject& caption = Stretched(world, haptics, std::string(kCaptionName));
+    const float inset = kHapticsIconSize.x + 20.f;
+    RectOf(caption).SetSizeDelta({-inset, 0.f});
+    RectOf(caption).SetAnchoredPosition({0.5f * inset, 0.f});
+    auto& captionText = caption.AddComponent<Text>(std::string(kHapticsCaption));
+    captionText.SetFontSize(kHapticsFontSize);
+    captionText.SetColor(ScenePalette::kButtonLabel);
     parts.hapticsButton = haptics.AddComponent<Button>();
     return parts;
 }

@@ -26,16 +26,25 @@ constexpr glm::vec2 kPanelSize{560.f, 420.f};
 constexpr glm::vec2 kTitleSize{520.f, 60.f};
 constexpr glm::vec2 kLineSize{520.f, 56.f};
 constexpr glm::vec2 kButtonSize{360.f, 80.f};
-constexpr glm::vec2 kIconSize{96.f, 96.f};
-constexpr glm::vec2 kTabSize{180.f, 56.f};
+constexpr glm::vec2 kIconSize{80.f, 80.f};
+constexpr glm::vec2 kTabSize{250.f, 56.f};
+constexpr glm::vec2 kTabCaptionSize{130.f, 56.f};
+constexpr glm::vec2 kTabTimeSize{110.f, 56.f};
 constexpr glm::vec2 kTabsMargin{16.f, -96.f};
 constexpr float kTabSpacing = 64.f;
 constexpr glm::vec2 kCoinSize{40.f, 40.f};
 constexpr int kTitleFontSize = 40;
 constexpr int kLineFontSize = 32;
-constexpr Color kPanelBackground{0.08f, 0.10f, 0.16f, 0.92f};
-constexpr Color kRewardColor{0.95f, 0.62f, 0.12f, 1.f};
-constexpr Color kRejectColor{0.35f, 0.35f, 0.40f, 1.f};
+constexpr int kAmountFontSize = 48;
+constexpr int kInfoFontSize = 28;
+constexpr int kTabCaptionFontSize = 22;
+constexpr int kTabTimeFontSize = 30;
+// Opaque: labels of the island must not show through an offer.
+constexpr Color kPanelBackground{0.02f, 0.03f, 0.06f, 1.f};
+constexpr Color kAmountColor{1.00f, 0.80f, 0.25f, 1.f};
+// Dark enough under white labels once encoded for the screen.
+constexpr Color kRewardColor{0.78f, 0.30f, 0.02f, 1.f};
+constexpr Color kRejectColor{0.10f, 0.10f, 0.13f, 1.f};
 constexpr Color kTabBackground{0.f, 0.f, 0.f, 0.45f};
 constexpr Color kCoinColor{1.00f, 0.84f, 0.10f, 1.f};
 
@@ -48,14 +57,22 @@ constexpr std::string_view kCostName = "Cost";
 constexpr std::string_view kBuildingName = "Building";
 constexpr std::string_view kIconName = "Icon";
 constexpr std::string_view kFlyingCoinName = "FlyingCoin";
+constexpr std::string_view kCaptionName = "Caption";
 
 constexpr std::string_view kCollectAllTitle = "Collect everything";
 constexpr std::string_view kBoostTitle = "Faster production";
 constexpr std::string_view kIncreaseTitle = "Triple income";
 constexpr std::string_view kRefundTitle = "Get your coins back";
-constexpr std::string_view kWatchLabel = "Watch and get";
+constexpr std::string_view kCollectAllLine = "Watch an ad and get";
+constexpr std::string_view kBoostLine = "Every building works faster for";
+constexpr std::string_view kIncreaseLine = "Every building pays triple for";
+constexpr std::string_view kRefundLine = "Its price back:";
+constexpr std::string_view kWatchLabel = "Watch ad";
 constexpr std::string_view kNoThanksLabel = "No, thanks";
 constexpr std::string_view kRefundOnceLabel = "Take";
+constexpr std::string_view kBoostTabCaption = "Faster";
+constexpr std::string_view kIncreaseTabCaption = "Income x3";
+constexpr Color kRefundIconColor{0.80f, 0.74f, 0.62f, 1.f};
 
 Text& Line(GameObject& parent, std::string_view name, std::string_view text, glm::vec2 at,
            int fontSize = kLineFontSize) {
@@ -94,7 +111,7 @@ GameObject& Panel(GameObject& canvas, std::string_view name, std::string_view ti
     return panel;
 }
 
-TabBoost& AddTab(GameObject& canvas, std::string_view name, int row) {
+TabBoost& AddTab(GameObject& canvas, std::string_view name, std::string_view caption, int row) {
     GameObject& object = Box(canvas, name, kTabSize, glm::vec2(0.f));
     RectOf(object).SetAnchors({0.f, 1.f}, {0.f, 1.f});
     RectOf(object).SetPivot({0.f, 1.f});
@@ -102,7 +119,17 @@ TabBoost& AddTab(GameObject& canvas, std::string_view name, int row) {
                                        glm::vec2(0.f, kTabSpacing * static_cast<float>(row)));
     object.AddComponent<Image>().SetColor(kTabBackground);
     auto& tab = object.AddComponent<TabBoost>();
-    tab.Text = Line(object, kTimeName, "", glm::vec2(0.f));
+    // What runs on the left, the time left on the right.
+    auto& what =
+        Box(object, kCaptionName, kTabCaptionSize, {0.5f * (kTabCaptionSize.x - kTabSize.x), 0.f})
+            .AddComponent<Text>(std::string(caption));
+    what.SetFontSize(kTabCaptionFontSize);
+    what.SetColor(ScenePalette::kButtonLabel);
+    auto& time = Box(object, kTimeName, kTabTimeSize, {0.5f * (kTabSize.x - kTabTimeSize.x), 0.f})
+                     .AddComponent<Text>();
+    time.SetFontSize(kTabTimeFontSize);
+    time.SetColor(kAmountColor);
+    tab.Text = time;
     object.SetActive(false);
     return tab;
 }
@@ -117,8 +144,9 @@ Prefab FlyingCoin() {
 PopUpCollectAll& AddCollectAll(const OfferKit& kit) {
     GameObject& panel = Panel(kit.canvas, kCollectAllPanelName, kCollectAllTitle);
     auto& offer = panel.AddComponent<PopUpCollectAll>();
-    Line(panel, kLabelName, kWatchLabel, {0.f, 80.f});
-    offer.TextAll = Line(panel, kAllName, "", {0.f, 20.f});
+    Line(panel, kLabelName, kCollectAllLine, {0.f, 95.f}, kInfoFontSize);
+    offer.TextAll = Line(panel, kAllName, "", {0.f, 35.f}, kAmountFontSize);
+    offer.TextAll->SetColor(kAmountColor);
     offer.ButtonCollectAll =
         AddButton(panel, kRewardButtonName, kWatchLabel, kRewardColor, {0.f, -60.f});
     const LabelledButton reject =
@@ -132,11 +160,13 @@ PopUpCollectAll& AddCollectAll(const OfferKit& kit) {
 
 template <class Offer>
 Offer& AddTimedOffer(const OfferKit& kit, std::string_view name, std::string_view title,
-                     const std::vector<TimeConfig>& lengths) {
+                     std::string_view line, const std::vector<TimeConfig>& lengths) {
     GameObject& panel = Panel(kit.canvas, name, title);
     auto& offer = panel.AddComponent<Offer>();
     offer.TimeConfigs = lengths;
-    offer.TextTime = Line(panel, kTimeName, "", {0.f, 60.f});
+    Line(panel, kLabelName, line, {0.f, 95.f}, kInfoFontSize);
+    offer.TextTime = Line(panel, kTimeName, "", {0.f, 35.f}, kAmountFontSize);
+    offer.TextTime->SetColor(kAmountColor);
     offer.RejectButton =
         AddButton(panel, kRejectButtonName, kNoThanksLabel, kRejectColor, {0.f, -160.f});
     return offer;
@@ -146,8 +176,14 @@ PopUpRefund& AddRefund(GameObject& canvas) {
     GameObject& panel = Panel(canvas, kRefundPanelName, kRefundTitle);
     auto& offer = panel.AddComponent<PopUpRefund>();
     offer.NameBuild = Line(panel, kBuildingName, "", {0.f, 100.f});
-    offer.IconBuild = Box(panel, kIconName, kIconSize, {-200.f, 30.f}).AddComponent<Image>();
-    offer.textCost = Line(panel, kCostName, "", {0.f, 30.f});
+    auto& icon = Box(panel, kIconName, kIconSize, {-150.f, 30.f}).AddComponent<Image>();
+    icon.SetColor(kRefundIconColor);
+    offer.IconBuild = icon;
+    Text& line = Line(panel, kLabelName, kRefundLine, {40.f, 68.f}, kInfoFontSize);
+    RectOf(line.gameObject()).SetSizeDelta({260.f, 36.f});
+    offer.textCost = Line(panel, kCostName, "", {40.f, 22.f}, kAmountFontSize);
+    RectOf(offer.textCost->gameObject()).SetSizeDelta({260.f, 56.f});
+    offer.textCost->SetColor(kAmountColor);
     offer.RefundButtonRw =
         AddButton(panel, kRewardButtonName, kWatchLabel, kRewardColor, {0.f, -60.f});
     offer.RefundButton =
@@ -159,15 +195,18 @@ PopUpRefund& AddRefund(GameObject& canvas) {
 
 std::vector<Ref<Button>> AddOffers(const OfferKit& kit) {
     PopUpManager& manager = kit.manager;
-    manager.tabs[PopUpManager::kBoostTab].Tab = AddTab(kit.canvas, kBoostTabName, 0);
-    manager.tabs[PopUpManager::kIncreaseTab].Tab = AddTab(kit.canvas, kIncreaseTabName, 1);
+    manager.tabs[PopUpManager::kBoostTab].Tab =
+        AddTab(kit.canvas, kBoostTabName, kBoostTabCaption, 0);
+    manager.tabs[PopUpManager::kIncreaseTab].Tab =
+        AddTab(kit.canvas, kIncreaseTabName, kIncreaseTabCaption, 1);
 
     PopUpCollectAll& collect = AddCollectAll(kit);
-    auto& boost = AddTimedOffer<PopUpBoost>(kit, kBoostPanelName, kBoostTitle, kit.lengths.boost);
+    auto& boost =
+        AddTimedOffer<PopUpBoost>(kit, kBoostPanelName, kBoostTitle, kBoostLine, kit.lengths.boost);
     boost.GetBoostButton =
         AddButton(boost.gameObject(), kRewardButtonName, kWatchLabel, kRewardColor, {0.f, -60.f});
-    auto& increase =
-        AddTimedOffer<PopUpIncrease>(kit, kIncreasePanelName, kIncreaseTitle, kit.lengths.increase);
+    auto& increase = AddTimedOffer<PopUpIncrease>(kit, kIncreasePanelName, kIncreaseTitle,
+                                                  kIncreaseLine, kit.lengths.increase);
     increase.GetIncreaseButton = AddButton(increase.gameObject(), kRewardButtonName, kWatchLabel,
                                            kRewardColor, {0.f, -60.f});
     PopUpRefund& refund = AddRefund(kit.canvas);

@@ -10,6 +10,7 @@
 #include "content/interface_boxes.hpp"
 #include "content/island_regions.hpp"
 #include "content/scene_palette.hpp"
+#include "content/store_cell_look.hpp"
 #include "interface/store/build_store_logic.hpp"
 #include "interface/store/build_ui.hpp"
 #include "interface/store/build_ui_cell.hpp"
@@ -27,22 +28,30 @@
 namespace hexisle {
 namespace {
 
-constexpr glm::vec2 kPanelSize{520.f, 300.f};
-constexpr glm::vec2 kPanelOffset{0.f, -220.f};
-constexpr glm::vec2 kCellSize{220.f, 260.f};
+// Over the lower screen edge, above the tools' readouts, clear of the worker at the centre.
+constexpr glm::vec2 kPanelSize{500.f, 276.f};
+constexpr glm::vec2 kPanelOffset{0.f, 96.f};
+constexpr glm::vec2 kCellSize{220.f, 256.f};
 constexpr float kCellSpacing = 240.f;
-constexpr glm::vec2 kIconSize{120.f, 120.f};
-constexpr glm::vec2 kCostSize{200.f, 48.f};
-constexpr glm::vec2 kBuySize{180.f, 60.f};
+constexpr glm::vec2 kCaptionSize{200.f, 36.f};
+constexpr glm::vec2 kIconSize{72.f, 72.f};
+constexpr glm::vec2 kCostSize{200.f, 44.f};
+constexpr glm::vec2 kBuySize{180.f, 56.f};
+constexpr int kCaptionFontSize = 26;
 constexpr int kCostFontSize = 32;
-constexpr Color kPanelBackground{0.f, 0.f, 0.f, 0.55f};
-constexpr Color kCellBackground{1.f, 1.f, 1.f, 0.15f};
+constexpr int kBuyFontSize = 28;
+constexpr Color kPanelBackground{0.02f, 0.03f, 0.06f, 1.f};
+constexpr Color kCellBackground{1.f, 1.f, 1.f, 0.08f};
+constexpr Color kCostColor{1.00f, 0.80f, 0.25f, 1.f};
 constexpr float kTriggerRadius = 0.45f;  // of the cell size: the worker must step onto the hex
 
 constexpr std::string_view kBackgroundName = "Background";
 constexpr std::string_view kIconName = "Icon";
 constexpr std::string_view kCostName = "Cost";
 constexpr std::string_view kBuyName = "Buy";
+constexpr std::string_view kCaptionName = "Caption";
+constexpr std::string_view kLabelName = "Label";
+constexpr std::string_view kBuyLabel = "Buy";
 constexpr std::string_view kBackpackIcon = "store_backpack";
 constexpr std::string_view kBootsIcon = "store_boots";
 constexpr std::string_view kDisabledSuffix = "_off";
@@ -59,14 +68,26 @@ Prefab CellTemplate() {
         Box(root, kBackgroundName, kCellSize, glm::vec2(0.f))
             .AddComponent<Image>()
             .SetColor(kCellBackground);
-        cell.IconImg = Box(root, kIconName, kIconSize, {0.f, 50.f}).AddComponent<Image>();
-        auto& cost = Box(root, kCostName, kCostSize, {0.f, -40.f}).AddComponent<Text>();
+        auto& caption = Box(root, kCaptionName, kCaptionSize, {0.f, 100.f}).AddComponent<Text>();
+        caption.SetFontSize(kCaptionFontSize);
+        caption.SetColor(ScenePalette::kButtonLabel);
+        auto& icon = Box(root, kIconName, kIconSize, {0.f, 38.f}).AddComponent<Image>();
+        cell.IconImg = icon;
+        auto& cost = Box(root, kCostName, kCostSize, {0.f, -26.f}).AddComponent<Text>();
         cost.SetFontSize(kCostFontSize);
-        cost.SetColor(ScenePalette::kButtonLabel);
+        cost.SetColor(kCostColor);
         cell.TextCost = cost;
-        GameObject& buy = Box(root, kBuyName, kBuySize, {0.f, -100.f});
+        GameObject& buy = Box(root, kBuyName, kBuySize, {0.f, -90.f});
         buy.AddComponent<Image>().SetColor(ScenePalette::kPanel);
+        auto& label = Box(buy, kLabelName, kBuySize, glm::vec2(0.f))
+                          .AddComponent<Text>(std::string(kBuyLabel));
+        label.SetFontSize(kBuyFontSize);
+        label.SetColor(ScenePalette::kButtonLabel);
         cell.BuyButton = buy.AddComponent<Button>();
+        auto& look = root.AddComponent<StoreCellLook>();
+        look.cell = cell;
+        look.caption = caption;
+        look.icon = icon;
     });
 }
 
@@ -84,9 +105,15 @@ UpgradeHex Record(UpgradeType type, std::string_view icon, std::vector<std::int3
 GameObject& AddStorePanel(World& world, const StoreSection& store, Character& worker) {
     GameObject& panel = world.CreateObject<RectTransform>(std::string(kStorePanelName));
     panel.AddComponent<Canvas>();
-    GameObject& frame = Box(panel, kBackgroundName, kPanelSize, kPanelOffset);
+    // Centred pivots: the cells stand about their parent's middle.
+    const glm::vec2 middle = kPanelOffset + glm::vec2(0.f, 0.5f * kPanelSize.y);
+    GameObject& frame = Box(panel, kBackgroundName, kPanelSize, middle);
     frame.AddComponent<Image>().SetColor(kPanelBackground);
-    GameObject& cells = Box(panel, kStoreCellsName, kPanelSize, kPanelOffset);
+    GameObject& cells = Box(panel, kStoreCellsName, kPanelSize, middle);
+    for (GameObject* part : {&frame, &cells}) {
+        RectOf(*part).SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
+        RectOf(*part).SetAnchoredPosition(middle);
+    }
     cells.AddComponent<LayoutGroup>(LayoutAxis::Horizontal);
 
     auto& ui = panel.AddComponent<BuildUi>();

@@ -1,4 +1,5 @@
-// The tools laid out along the canvas's lower edge, clear of the joystick's usual place.
+// The readouts along the canvas's lower edge; the cheats button beside the haptics switch and
+// its panel under the bonus countdowns, clear of the resource tabs on the right.
 #include "content/tools_content.hpp"
 
 #include <string>
@@ -20,10 +21,10 @@ namespace {
 constexpr glm::vec2 kLabelSize{320.f, 32.f};
 constexpr glm::vec2 kFpsAt{16.f, 16.f};
 constexpr glm::vec2 kResolutionAt{16.f, 52.f};
-constexpr glm::vec2 kCheatsButtonSize{64.f, 64.f};
-constexpr glm::vec2 kCheatsButtonAt{-16.f, 16.f};
-constexpr glm::vec2 kCheatsPanelSize{280.f, 260.f};
-constexpr glm::vec2 kCheatsPanelAt{-16.f, 96.f};
+constexpr glm::vec2 kCheatsButtonSize{120.f, 56.f};
+constexpr glm::vec2 kCheatsButtonAt{182.f, -16.f};
+constexpr glm::vec2 kCheatsPanelSize{280.f, 256.f};
+constexpr glm::vec2 kCheatsPanelAt{16.f, -232.f};
 constexpr glm::vec2 kCheatButtonSize{240.f, 64.f};
 constexpr int kReadoutFontSize = 22;
 constexpr int kCheatFontSize = 28;
@@ -31,6 +32,7 @@ constexpr Color kCheatsColor{0.75f, 0.20f, 0.55f, 1.f};
 constexpr Color kCheatsPanelColor{0.f, 0.f, 0.f, 0.6f};
 
 constexpr std::string_view kLabelName = "Label";
+constexpr std::string_view kCheatsLabel = "Cheats";
 constexpr std::string_view kAddMoneyLabel = "+10000 coins";
 constexpr std::string_view kSpeedUpLabel = "Fast walk";
 constexpr std::string_view kSpeedDefaultLabel = "Normal walk";
@@ -79,11 +81,15 @@ void AddTools(GameObject& canvas, bool cheatsEnabled) {
     resolution.gameObject().AddComponent<DynamicResolution>().screenText = resolution;
 
     GameObject& panel =
-        Corner(canvas, kCheatsPanelName, {1.f, 0.f}, kCheatsPanelSize, kCheatsPanelAt);
+        Corner(canvas, kCheatsPanelName, {0.f, 1.f}, kCheatsPanelSize, kCheatsPanelAt);
     panel.AddComponent<Image>().SetColor(kCheatsPanelColor);
     GameObject& button =
-        Corner(canvas, kCheatsButtonName, {1.f, 0.f}, kCheatsButtonSize, kCheatsButtonAt);
+        Corner(canvas, kCheatsButtonName, {0.f, 1.f}, kCheatsButtonSize, kCheatsButtonAt);
     button.AddComponent<Image>().SetColor(kCheatsColor);
+    auto& caption = Corner(button, kLabelName, {0.5f, 0.5f}, kCheatsButtonSize, glm::vec2(0.f))
+                        .AddComponent<Text>(std::string(kCheatsLabel));
+    caption.SetFontSize(kCheatFontSize);
+    caption.SetColor(ScenePalette::kButtonLabel);
     button.AddComponent<Button>();
     auto& cheats = button.AddComponent<CheatsManager>();
     cheats.cheatsEnabled = cheatsEnabled;

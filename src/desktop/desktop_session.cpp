@@ -8,11 +8,13 @@
 #include <SDL2/SDL.h>
 
 #include "desktop/audio/sdl_audio_backend.hpp"
+#include "desktop/interface/ad_placeholder_view.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/silent_audio_backend.hpp"
 #include "platform/core/log.hpp"
 #include "platform/display/screen.hpp"
 #include "platform/scene/world.hpp"
+#include "platform/services/ad_system.hpp"
 #include "platform/settings/settings_system.hpp"
 #include "platform/ui/event_system.hpp"
 
@@ -91,6 +93,9 @@ bool DesktopSession::PumpEvents() {
         }
         const bool pointerEvent = event.type == SDL_MOUSEBUTTONDOWN ||
                                   event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONUP;
+        // A showing ad covers the game: presses go to it, a drag begun before keeps going.
+        if (pointerEvent && !input_.mouseHeld() && TapShowingAd(event))
+            continue;
         // A press on the inspector stays there; a drag begun in the game keeps going to it.
         if (debugViewOpen_ && pointerEvent && !input_.mouseHeld() && imgui_->wantsPointer())
             continue;
@@ -119,11 +124,29 @@ void DesktopSession::HandleFunctionKey(int keycode) {
     }
 }
 
+bool DesktopSession::TapShowingAd(const SDL_Event& event) {
+    AdSystem* ads = world_.FindSystem<AdSystem>();
+    if (!ads || !ads->sdk().placeholder())
+        return false;
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        const glm::vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+        if (AdPlaceholderLayout::ForWindow(mapping().window).OnClose(at))
+            ads->sdk().ClosePlaceholder();
+        else
+            ads->sdk().ClickPlaceholder();
+    }
+    return true;
+}
+
 void DesktopSession::Draw(float frameMilliseconds) {
     SyncScreen();
     scene_->Render(world_, window_.drawableSize());
     imgui_->BeginFrame();
     painter_->Paint(world_, mapping(), imgui_->backgroundList());
+    if (AdSystem* ads = world_.FindSystem<AdSystem>())
+        if (const std::optional<AdPlaceholder> shown = ads->sdk().placeholder())
+            PaintAdPlaceholder(*shown, mapping().window, imgui_->labelFont(),
+                               imgui_->backgroundList());
     if (debugViewOpen_)
         debugView_.Draw(world_, frameMilliseconds);
     imgui_->EndFrame();

@@ -14,6 +14,8 @@
 #include "desktop/render/scene_renderer.hpp"
 #include "desktop/render/screenshot.hpp"
 
+union SDL_Event;
+
 namespace hexisle {
 
 class World;
@@ -49,6 +51,8 @@ class DesktopSession {
 
   private:
     void HandleFunctionKey(int keycode);
+    // True when an ad shows: the pointer event was its (a press closes it or counts a click).
+    bool TapShowingAd(const SDL_Event& event);
     void SyncScreen();
     [[nodiscard]] std::filesystem::path ScreenshotPath() const;
 

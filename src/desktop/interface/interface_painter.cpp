@@ -9,11 +9,13 @@
 
 #include "desktop/interface/camera_projection.hpp"
 #include "desktop/interface/im_color.hpp"
+#include "desktop/interface/label_wrap.hpp"
 #include "desktop/interface/sprite_look.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/display/enabled_set.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/scene/world.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
@@ -30,6 +32,7 @@ constexpr float kRingThickness = 0.12f;  // of the radius
 constexpr float kShadowOffset = 0.06f;   // of the font size
 constexpr float kShadowAlpha = 0.45f;
 constexpr int kRadialSegments = 48;
+constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
 ImVec2 Im(glm::vec2 p) {
     return {p.x, p.y};
@@ -266,7 +269,12 @@ bool InterfacePainter::Place(const GameObject& object, const CameraProjection* c
 void InterfacePainter::PaintImage(const Image& image, const Placed& placed,
                                   ImDrawList& list) const {
     const float alpha = CanvasGroup::AlphaAt(image.transform());
-    const ImU32 color = ToImColor(image.color(), alpha);
+    Color shown = image.color();
+    // A button that takes no taps looks it, as a phone's default button tint shows it.
+    if (const Button* button = image.gameObject().GetComponent<Button>();
+        button && !button->interactable())
+        shown *= kDisabledTint;
+    const ImU32 color = ToImColor(shown, alpha);
     if ((color & IM_COL32_A_MASK) == 0)
         return;
     if (image.filled())
@@ -290,16 +298,24 @@ void InterfacePainter::PaintText(const Text& text, const Placed& placed, ImDrawL
                                   glm::min(placed.corners[2], placed.corners[3]));
     const glm::vec2 hi = glm::max(glm::max(placed.corners[0], placed.corners[1]),
                                   glm::max(placed.corners[2], placed.corners[3]));
-    const ImVec2 size = font->CalcTextSizeA(points, 1e9f, 0.f, s.c_str());
+    // Lines wrap at the rectangle's width, as on the phone; a word longer than the width and
+    // a block taller than the rectangle overflow it, still anchored.
+    const std::vector<LabelLine> lines = WrapLabel(*font, points, s, hi.x - lo.x);
+    const float lineHeight = points;  // ImGui lines are one font size apart
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
     const TextAnchor anchor = text.alignment();
-    // Labels may overflow their rectangle, as they do on the phone; they stay anchored.
-    const glm::vec2 at{lo.x + (hi.x - lo.x - size.x) * HorizontalFraction(anchor),
-                       lo.y + (hi.y - lo.y - size.y) * (1.f - VerticalFraction(anchor))};
+    float top = lo.y + (hi.y - lo.y - blockHeight) * (1.f - VerticalFraction(anchor));
     const float shadow = points * kShadowOffset;
-    list.AddText(font, points, Im(at + glm::vec2(shadow)),
-                 ToImColor(Colors::kBlack, kShadowAlpha * alpha), s.c_str());
-    list.AddText(font, points, Im(at),
-                 ToImColor(text.color(), CanvasGroup::AlphaAt(text.transform())), s.c_str());
+    const ImU32 shadowColor = ToImColor(Colors::kBlack, kShadowAlpha * alpha);
+    const ImU32 color = ToImColor(text.color(), CanvasGroup::AlphaAt(text.transform()));
+    for (const LabelLine& line : lines) {
+        const glm::vec2 at{lo.x + (hi.x - lo.x - line.width) * HorizontalFraction(anchor), top};
+        list.AddText(font, points, Im(at + glm::vec2(shadow)), shadowColor, line.text.data(),
+                     line.text.data() + line.text.size());
+        list.AddText(font, points, Im(at), color, line.text.data(),
+                     line.text.data() + line.text.size());
+        top += lineHeight;
+    }
 }
 
 }  // namespace hexisle
