@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/control_paths.hpp"
 #include "app/game_state_json.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
@@ -20,6 +21,13 @@ Json Ok() {
 
 Json Error(std::string message) {
     return {{"ok", false}, {"error", std::move(message)}};
+}
+
+constexpr const char* kClockStopped =
+    "the clock is stopped (an offer or the consent window is open): tap it first";
+
+bool ClockStopped(const World& world) {
+    return world.clock().timeScale() <= 0.f;
 }
 
 bool WalkableForWalkTo(const Hex& hex) {
@@ -94,6 +102,8 @@ Json ControlSession::Stick(const JoystickCommand& command) {
 Json ControlSession::WalkTo(const WalkToCommand& command) {
     if (!EnsureHandles())
         return Error("the island is not ready yet");
+    if (ClockStopped(world_))
+        return Error(kClockStopped);
     const Hex* target = map_.hex(command.hex);
     if (!target)
         return Error("no hex " + std::to_string(command.hex));
@@ -123,13 +133,19 @@ Json ControlSession::WalkTo(const WalkToCommand& command) {
         if (status == WalkStatus::Stuck)
             break;
         Frame();
+        // An offer that opens on the way stops game time, which the walk is measured in.
+        if (ClockStopped(world_)) {
+            walker.Stop(handles_.joystick.get());
+            return Error(std::string("walk to hex ") + std::to_string(command.hex) +
+                         " interrupted: " + kClockStopped);
+        }
     }
     walker.Stop(handles_.joystick.get());
     return Error("stuck on the way to hex " + std::to_string(command.hex));
 }
 
 Json ControlSession::Tap(const TapCommand& command) {
-    GameObject* object = world_.Find(command.path);
+    GameObject* object = FindByTapPath(world_, command.path);
     if (!object)
         return Error("no active object at " + command.path);
     Button* button = object->GetComponent<Button>();

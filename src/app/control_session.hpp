@@ -16,11 +16,19 @@ namespace hexisle {
 class World;
 
 // Contract:
-// - Every request gets exactly one answer: {"ok":true, ...} or {"ok":false,"error":"..."}; a
-//   refused request changes nothing and the session goes on.
+// - Every request gets exactly one answer line: {"ok":true, ...} or {"ok":false,"error":"..."};
+//   a refused request changes nothing and the session goes on.
 // - Time passes only in step and walk_to, in frames of kFrameSeconds.
 // - walk_to answers once the worker stands on the hex, or with an error when there is no way
-//   over bought hexes or the worker stopped getting closer.
+//   over bought hexes, the worker stopped getting closer, or the clock stopped: an offer or the
+//   consent window that opens on the way ends the walk where it is, and a walk is refused
+//   while one is open.
+// - state (GameStateJson) lists what can be tapped: each building's purchase buttons, the open
+//   offer's "reward" and "plain" buttons, the store cells' buy buttons and the consent window's
+//   accept button. tap takes such a path (see TapPath: "Name[k]" picks the k-th of same-named
+//   siblings) and answers {"counted"} (false for a button that is shown but switched off); a
+//   path to nothing shown, or to an object without a button, is an error. Offer buttons work
+//   while the offer holds the clock.
 class ControlSession {
   public:
     static constexpr float kFrameSeconds = 1.f / 60.f;

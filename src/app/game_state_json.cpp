@@ -3,7 +3,10 @@
 
 #include <string>
 
+#include "app/control_offer_json.hpp"
+#include "app/control_store_json.hpp"
 #include "content/island_names.hpp"
+#include "content/start_scene.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "production/build.hpp"
@@ -97,6 +100,12 @@ Json GameStateJson(World& world, const GameHandles& handles) {
     }
     state["regions"] = std::move(regions);
     state["openRegions"] = std::move(open);
+
+    state["offer"] = OpenOfferJson();
+    state["bonuses"] = RunningBonusesJson();
+    state["store"] = StoreJson(world, state["coins"].get<int>());
+    state["consent"] = {{"open", world.Find(kPrivacyWindowPath) != nullptr},
+                        {"button", kPrivacyAcceptButtonPath}};
     return state;
 }
 

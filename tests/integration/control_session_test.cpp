@@ -6,22 +6,65 @@
 
 #include <gtest/gtest.h>
 
+#include "app/control_paths.hpp"
 #include "app/control_session.hpp"
 #include "app/game_handles.hpp"
+#include "interface/ads/video_ad.hpp"
+#include "interface/offers/offer_texts.hpp"
+#include "interface/offers/pop_up_collect_all.hpp"
+#include "interface/pop_up_manager.hpp"
+#include "platform/settings/settings_store.hpp"
+#include "platform/ui/button.hpp"
 #include "production/resources_manager.hpp"
 #include "run_rig.hpp"
 
 namespace hexisle::integration {
 namespace {
 
+constexpr double kOfferWaitSeconds = 32.0;  // the schedule opens one every 30 s of game time
+
 class ControlRun : public testing::Test {
   protected:
-    void SetUp() override {
-        game = StartGame(dir.path(), true);
+    void SetUp() override { Start(true); }
+
+    void Start(bool fresh) {
+        game = StartGame(dir.path(), fresh);
         session = std::make_unique<ControlSession>(game->world(), game->cellSize());
         ASSERT_TRUE(Ask(R"({"cmd":"step","seconds":0.1})")["ok"].get<bool>());
+        // A fresh store asks for consent first, and holds the clock until it is given.
+        if (const Json consent = State()["consent"]; consent["open"].get<bool>()) {
+            ASSERT_TRUE(Tap(consent["button"])["ok"].get<bool>());
+        }
     }
     Json Ask(const std::string& line) { return Json::parse(session->Handle(line)); }
+    Json State() { return Ask(R"({"cmd":"state"})"); }
+    Json Tap(const std::string& path) { return Ask(R"({"cmd":"tap","path":")" + path + R"("})"); }
+    Json WalkTo(int hex) { return Ask(R"({"cmd":"walk_to","hex":)" + std::to_string(hex) + "}"); }
+    // A second at a time until an offer holds the clock; the state then, or the last one.
+    Json StepUntilOffer(double limitSeconds = kOfferWaitSeconds) {
+        Json state = State();
+        for (double waited = 0.0; state["offer"].is_null() && waited < limitSeconds; ++waited) {
+            EXPECT_TRUE(Ask(R"({"cmd":"step","seconds":1})")["ok"].get<bool>());
+            state = State();
+        }
+        return state;
+    }
+    static int HexNamed(const Json& state, const std::string& name) {
+        for (const Json& hex : state["hexes"])
+            if (hex["name"] == name)
+                return hex["id"];
+        ADD_FAILURE() << "no hex " << name;
+        return -1;
+    }
+    // The farm on the start hex built and left producing, the worker beside it.
+    void BuildTheFarmAndStepAside() {
+        const Json state = State();
+        const int farm = HexNamed(state, "Hex_0_0");
+        ASSERT_TRUE(WalkTo(farm)["ok"].get<bool>());
+        const Json& site = state["hexes"][static_cast<std::size_t>(farm)]["buttons"]["site"];
+        ASSERT_TRUE(Tap(site)["counted"].get<bool>());
+        ASSERT_TRUE(WalkTo(HexNamed(state, "Hex_0_1"))["ok"].get<bool>());
+    }
 
     TempDir dir{"control"};
     std::unique_ptr<GameSession> game;
@@ -85,25 +128,170 @@ TEST_F(ControlRun, TappingASiteButtonByItsPathBuysTheBuilding) {
     EXPECT_EQ(after["coins"].get<int>(), coins - (*site)["buildPrice"].get<int>());
 }
 
-TEST_F(ControlRun, BadRequestsGetAnErrorAnswerAndTheSessionGoesOn) {
-    for (const char* line : {"not json", R"({"cmd":"dance"})", R"({"cmd":"walk_to","hex":100000})",
-                             R"({"cmd":"tap","path":"No/Such/Button"})"}) {
-        const Json answer = Ask(line);
-        EXPECT_FALSE(answer["ok"].get<bool>()) << line;
-        EXPECT_FALSE(answer["error"].get<std::string>().empty()) << line;
+TEST_F(ControlRun, BadRequestsGetAnErrorAnswerThatChangesNothing) {
+    const PopUpCollectAll& collect = *PopUpManager::Instance()->popUpCollect;
+    const std::string hiddenOfferButton = TapPath(collect.ButtonReject->gameObject());
+    struct Case {
+        std::string line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not json", "malformed JSON"},
+        {R"({"cmd":"dance"})", "unknown command"},
+        {R"({"cmd":"walk_to","hex":100000})", "no hex 100000"},
+        {R"({"cmd":"tap","path":"No/Such/Button"})", "no active object"},
+        {R"({"cmd":"tap","path":")" + hiddenOfferButton + R"("})", "no active object"},
+        {R"({"cmd":"tap","path":"BuildStoreUi/Cells/StoreCell[9]/Buy"})", "no active object"},
+        {R"({"cmd":"tap","path":"BuildStoreUi/Cells/StoreCell[x]/Buy"})", "no active object"},
+        {R"({"cmd":"tap","path":"Island"})", "no button"},
+    };
+    const Json before = State();
+    for (const Case& c : cases) {
+        const Json answer = Ask(c.line);
+        EXPECT_FALSE(answer["ok"].get<bool>()) << c.line;
+        EXPECT_NE(answer["error"].get<std::string>().find(c.reason), std::string::npos)
+            << c.line << " gave: " << answer.dump();
     }
-    const Json state = Ask(R"({"cmd":"state"})");
-    ASSERT_TRUE(state["ok"].get<bool>());
-    EXPECT_FALSE(state["hexes"].empty());
-    EXPECT_FALSE(state["openRegions"].empty());
-    EXPECT_TRUE(state["worker"].contains("position"));
-    EXPECT_TRUE(state["worker"].contains("speedLevel"));
+    const Json after = State();
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(after["hexes"].empty());
+    EXPECT_FALSE(after["openRegions"].empty());
+    EXPECT_TRUE(after["worker"].contains("position"));
+    EXPECT_TRUE(after["worker"].contains("speedLevel"));
+    EXPECT_TRUE(after["offer"].is_null());
+    EXPECT_TRUE(after["bonuses"].empty());
+    EXPECT_FALSE(after["consent"]["open"].get<bool>());
 
     const Json stick = Ask(R"({"cmd":"joystick","x":3,"y":0})");
     ASSERT_TRUE(stick["ok"].get<bool>());
     EXPECT_EQ(stick["input"][0], 1.0);  // cut to the ring
     EXPECT_TRUE(Ask(R"({"cmd":"quit"})")["ok"].get<bool>());
     EXPECT_TRUE(session->quitRequested());
+}
+
+// The first offer, 30 s after start-up, collects every stock: its labels show the worth, the
+// plain button pays it once and the offer is gone.
+TEST_F(ControlRun, TheFirstCollectAllOfferShowsItsWorthAndItsPlainButtonPaysIt) {
+    BuildTheFarmAndStepAside();
+    const Json open = StepUntilOffer();
+    const Json& offer = open["offer"];
+    ASSERT_FALSE(offer.is_null()) << "no offer by " << open["time"];
+    EXPECT_EQ(offer["kind"], "collectAll");
+    EXPECT_NEAR(open["time"].get<double>(), PopUpManager::kScheduleSeconds, 1.2);
+    EXPECT_EQ(open["timeScale"], 0.0);
+    const int worth = offer["worth"];
+    EXPECT_GT(worth, 0) << "the farm produced for half a minute";
+    std::vector<std::string> shown;
+    for (const auto& [path, text] : offer["texts"].items())
+        shown.push_back(text);
+    EXPECT_NE(std::ranges::find(shown, std::to_string(2 * worth)), shown.end());
+    EXPECT_NE(std::ranges::find(shown, "Get " + std::to_string(worth) + " coins"), shown.end());
+
+    const Json walk = WalkTo(HexNamed(open, "Hex_0_0"));
+    EXPECT_FALSE(walk["ok"].get<bool>()) << "no walking while the offer holds the clock";
+    EXPECT_EQ(State(), open);
+
+    const std::string plain = offer["buttons"]["plain"];
+    const Json tap = Tap(plain);
+    ASSERT_TRUE(tap["ok"].get<bool>()) << tap.dump();
+    EXPECT_TRUE(tap["counted"].get<bool>());
+    const Json paid = State();
+    EXPECT_TRUE(paid["offer"].is_null());
+    EXPECT_EQ(paid["timeScale"], 1.0);
+    EXPECT_EQ(paid["coins"].get<int>(), open["coins"].get<int>() + worth);
+
+    const Json again = Tap(plain);
+    EXPECT_FALSE(again["ok"].get<bool>()) << "the closed offer's button is hidden";
+    EXPECT_EQ(State()["coins"], paid["coins"]);
+}
+
+// The second offer is a boost or an increase; its reward shows the advertisement and starts a
+// bonus whose countdown runs with game time.
+TEST_F(ControlRun, AnAcceptedTimedBonusCountsDownAsTheGameSteps) {
+    LogCapture log;
+    ASSERT_TRUE(Tap(StepUntilOffer()["offer"]["buttons"]["plain"])["ok"].get<bool>());
+    const Json open = StepUntilOffer();
+    const Json& offer = open["offer"];
+    ASSERT_FALSE(offer.is_null());
+    ASSERT_TRUE(offer["kind"] == "boost" || offer["kind"] == "increase") << offer.dump();
+    const float seconds = offer["seconds"];
+    EXPECT_GT(seconds, 0.f);
+
+    const Json tap = Tap(offer["buttons"]["reward"]);
+    ASSERT_TRUE(tap["counted"].get<bool>()) << tap.dump();
+    const std::vector<std::string> lines = log.Messages(LogLevel::Info);
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
+        return line.starts_with(VideoAd::kShowAdLog);
+    })) << "the reward button shows the rewarded advertisement";
+
+    const Json started = State();
+    EXPECT_TRUE(started["offer"].is_null());
+    ASSERT_EQ(started["bonuses"].size(), 1u) << started["bonuses"].dump();
+    const Json& bonus = started["bonuses"][0];
+    EXPECT_EQ(bonus["kind"], offer["kind"]);
+    EXPECT_EQ(bonus["seconds"].get<float>(), seconds);
+
+    ASSERT_TRUE(Ask(R"({"cmd":"step","seconds":5})")["ok"].get<bool>());
+    const Json later = State()["bonuses"];
+    ASSERT_EQ(later.size(), 1u);
+    const float remaining = later[0]["remaining"];
+    EXPECT_NEAR(bonus["remaining"].get<float>() - remaining, 5.f, 0.05f);
+    EXPECT_EQ(later[0]["tab"], CountdownText(remaining));
+}
+
+// A returning player with savings: the store reports its two cells and sells the next level of
+// either when the worker stands on the store's hex.
+class ControlStoreRun : public ControlRun {
+  protected:
+    static constexpr int kSavings = 500;
+    void SetUp() override {
+        {
+            const auto store =
+                SettingsStore::Open(GameSession::StorePath(OptionsIn(dir.path(), false)));
+            store->SetInt(ResourcesManager::kSoftKey, kSavings);
+            ASSERT_TRUE(store->Save());
+        }
+        Start(false);
+    }
+};
+
+TEST_F(ControlStoreRun, ReportsTheStoreLevelsAndSellsALevelAtTheStoreHex) {
+    const Json before = State();
+    const Json& store = before["store"];
+    ASSERT_TRUE(store.is_object()) << before.dump();
+    EXPECT_FALSE(store["open"].get<bool>());
+    ASSERT_EQ(store["cells"].size(), 2u);
+    EXPECT_EQ(store["cells"][0]["name"], "inventory");
+    EXPECT_EQ(store["cells"][1]["name"], "speed");
+    for (const Json& cell : store["cells"]) {
+        EXPECT_EQ(cell["level"], 0) << cell.dump();
+        EXPECT_GT(cell["levels"].get<int>(), 1) << cell.dump();
+        EXPECT_TRUE(cell["canBuy"].get<bool>()) << cell.dump();
+    }
+    EXPECT_NE(store["cells"][0]["button"], store["cells"][1]["button"]);
+    EXPECT_FALSE(Tap(store["cells"][0]["button"])["ok"].get<bool>()) << "the panel is hidden";
+
+    ASSERT_TRUE(store["hex"].is_number());
+    ASSERT_TRUE(WalkTo(store["hex"])["ok"].get<bool>());
+    ASSERT_TRUE(Ask(R"({"cmd":"step","seconds":4})")["ok"].get<bool>());
+    const Json inside = State();
+    ASSERT_TRUE(inside["store"]["open"].get<bool>());
+
+    for (const std::size_t index : {std::size_t{1}, std::size_t{0}}) {
+        const Json cell = State()["store"]["cells"][index];
+        SCOPED_TRACE(cell.dump());
+        const int coins = State()["coins"];
+        const Json tap = Tap(cell["button"]);
+        ASSERT_TRUE(tap["counted"].get<bool>()) << tap.dump();
+        const Json after = State();
+        const Json& bought = after["store"]["cells"][index];
+        EXPECT_EQ(bought["level"], 1);
+        EXPECT_GT(bought["price"].get<int>(), cell["price"].get<int>());
+        EXPECT_EQ(after["coins"].get<int>(), coins - cell["price"].get<int>());
+    }
+    const Json worker = State()["worker"];
+    EXPECT_EQ(worker["speedLevel"], 1);
+    EXPECT_EQ(worker["capacityLevel"], 1);
 }
 
 }  // namespace
