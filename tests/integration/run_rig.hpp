@@ -97,8 +97,9 @@ inline bool IsFault(const LogLine& line) {
     if (line.message.starts_with('{') && ParseLimited(line.message).has_value())
         return false;
     for (const std::string_view flow :
-         {VideoAd::kInitLog, VideoAd::kLoadLog, VideoAd::kLoadedLog, VideoAd::kHiddenLog,
-          VideoAd::kRewardLog, VideoAd::kShowAdLog, PopUpIncrease::kButtonLog})
+         {VideoAd::kInitLog, VideoAd::kLoadLog, VideoAd::kAdReadyLog, VideoAd::kFailLoadLog,
+          VideoAd::kDisplayFailLog, VideoAd::kLoadedLog, VideoAd::kHiddenLog, VideoAd::kRewardLog,
+          VideoAd::kShowAdLog, PopUpIncrease::kButtonLog})
         if (line.message.starts_with(flow))
             return false;
     return true;
