@@ -17,7 +17,7 @@ inline constexpr Color kForSaleMarker{0.98f, 0.93f, 0.62f, 1.f};
 inline constexpr Color kPriceLabel{0.15f, 0.12f, 0.05f, 1.f};
 inline constexpr Color kWorker{0.95f, 0.33f, 0.18f, 1.f};
 inline constexpr Color kWorkerFigure{0.95f, 0.60f, 0.45f, 1.f};
-inline constexpr Color kPanel{0.20f, 0.60f, 0.30f, 1.f};
+inline constexpr Color kPanel{0.08f, 0.40f, 0.14f, 1.f};  // buttons under white labels
 inline constexpr Color kButtonLabel{1.f, 1.f, 1.f, 1.f};
 inline constexpr Color kBoostFx{1.f, 0.85f, 0.2f, 0.6f};
 // The inert hexes of the outer ring: dark ground under a paler boulder.

@@ -47,7 +47,7 @@ constexpr Color kLoadingBackdrop{0.10f, 0.30f, 0.45f, 1.f};
 constexpr Color kDimmer{0.f, 0.f, 0.f, 0.6f};
 constexpr Color kWindowColor{0.96f, 0.94f, 0.88f, 1.f};
 constexpr Color kMessageColor{0.15f, 0.12f, 0.05f, 1.f};
-constexpr Color kLinkColor{0.30f, 0.45f, 0.75f, 1.f};
+constexpr Color kLinkColor{0.10f, 0.20f, 0.50f, 1.f};  // dark enough under white labels
 
 constexpr std::string_view kBackdropName = "Backdrop";
 constexpr std::string_view kTitleName = "Title";

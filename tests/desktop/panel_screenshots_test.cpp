@@ -92,12 +92,7 @@ class PanelScreenshots : public ::testing::TestWithParam<glm::ivec2> {
         RegisterStartScene(world);
         session = std::make_unique<DesktopSession>(
             world, SessionSettings{.width = size.x, .height = size.y, .offscreen = true});
-        OpenGameScene(world);
-        world.LoadSceneNow(kStartSceneIndex);
-        // The island is in already: the loader's own load and hand-over are not wanted.
-        for (const std::string_view name : {kGameManagerName, kStartCanvasName, kStartCameraName})
-            if (GameObject* object = world.Find(std::string(name)))
-                object->SetActive(false);
+        OpenStartScene(world);
     }
 
     void Frames(int count) {
