@@ -35,6 +35,7 @@ class ControlRun : public testing::Test {
         if (const Json consent = State()["consent"]; consent["open"].get<bool>()) {
             ASSERT_TRUE(Tap(consent["button"])["ok"].get<bool>());
         }
+        startTime = State()["time"];
     }
     Json Ask(const std::string& line) { return Json::parse(session->Handle(line)); }
     Json State() { return Ask(R"({"cmd":"state"})"); }
@@ -69,6 +70,7 @@ class ControlRun : public testing::Test {
     TempDir dir{"control"};
     std::unique_ptr<GameSession> game;
     std::unique_ptr<ControlSession> session;
+    double startTime = 0.0;  // game time once the island is up and the clock runs
 };
 
 TEST_F(ControlRun, WalksToAHexForSaleAndFindsItBoughtAtItsExactPrice) {
@@ -177,7 +179,9 @@ TEST_F(ControlRun, TheFirstCollectAllOfferShowsItsWorthAndItsPlainButtonPaysIt) 
     const Json& offer = open["offer"];
     ASSERT_FALSE(offer.is_null()) << "no offer by " << open["time"];
     EXPECT_EQ(offer["kind"], "collectAll");
-    EXPECT_NEAR(open["time"].get<double>(), PopUpManager::kScheduleSeconds, 1.2);
+    // The schedule starts with the island, a little before the session's first answer.
+    EXPECT_GE(open["time"].get<double>(), PopUpManager::kScheduleSeconds);
+    EXPECT_LE(open["time"].get<double>() - startTime, PopUpManager::kScheduleSeconds + 1.0);
     EXPECT_EQ(open["timeScale"], 0.0);
     const int worth = offer["worth"];
     EXPECT_GT(worth, 0) << "the farm produced for half a minute";
@@ -237,6 +241,30 @@ TEST_F(ControlRun, AnAcceptedTimedBonusCountsDownAsTheGameSteps) {
     const float remaining = later[0]["remaining"];
     EXPECT_NEAR(bonus["remaining"].get<float>() - remaining, 5.f, 0.05f);
     EXPECT_EQ(later[0]["tab"], CountdownText(remaining));
+}
+
+TEST(ControlConsent, TheFirstRunsConsentWindowHoldsTheClockUntilItsButtonIsTapped) {
+    TempDir dir("control_consent");
+    const RunOptions options = OptionsIn(dir.path(), true);
+    GameSession game(options, GameSession::LoadIsland(options));
+    ControlSession session(game.world(), game.cellSize());
+    const auto ask = [&](const std::string& line) { return Json::parse(session.Handle(line)); };
+    // The window follows the loading screen.
+    Json held = ask(R"({"cmd":"state"})");
+    for (int second = 0; second < 10 && !held["consent"]["open"].get<bool>(); ++second) {
+        EXPECT_TRUE(ask(R"({"cmd":"step","seconds":1})")["ok"].get<bool>());
+        held = ask(R"({"cmd":"state"})");
+    }
+    ASSERT_TRUE(held["consent"]["open"].get<bool>()) << held["consent"].dump();
+    EXPECT_EQ(held["timeScale"], 0.0);
+    EXPECT_FALSE(ask(R"({"cmd":"walk_to","hex":0})")["ok"].get<bool>());
+    const std::string accept = held["consent"]["button"];
+    EXPECT_TRUE(ask(R"({"cmd":"tap","path":")" + accept + R"("})")["counted"].get<bool>());
+
+    const Json given = ask(R"({"cmd":"state"})");
+    EXPECT_FALSE(given["consent"]["open"].get<bool>());
+    EXPECT_EQ(given["timeScale"], 1.0);
+    EXPECT_FALSE(ask(R"({"cmd":"tap","path":")" + accept + R"("})")["ok"].get<bool>());
 }
 
 // A returning player with savings: the store reports its two cells and sells the next level of
