@@ -13,6 +13,8 @@
 #include "interface/pop_up_manager.hpp"
 #include "interface/pop_up_refund.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/services/ad_system.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 
@@ -93,6 +95,15 @@ Json RunningBonusesJson() {
     add(kBoostKind, manager->tabs[PopUpManager::kBoostTab]);
     add(kIncreaseKind, manager->tabs[PopUpManager::kIncreaseTab]);
     return bonuses;
+}
+
+Json ShowingAdJson(const World& world) {
+    AdSystem* ads = world.FindSystem<AdSystem>();
+    const std::optional<AdPlaceholder> shown = ads ? ads->sdk().placeholder() : std::nullopt;
+    if (!shown)
+        return nullptr;
+    return {{"format", ToString(shown->format)},
+            {"secondsLeft", std::max(0.0, shown->closesAfterSeconds - shown->elapsedSeconds)}};
 }
 
 }  // namespace hexisle

@@ -8,6 +8,8 @@
 
 namespace hexisle {
 
+class World;
+
 inline constexpr std::string_view kCollectAllKind = "collectAll";
 inline constexpr std::string_view kBoostKind = "boost";
 inline constexpr std::string_view kIncreaseKind = "increase";
@@ -22,5 +24,9 @@ inline constexpr std::string_view kRefundKind = "refund";
 // [{"kind", "seconds" (the bonus's whole length), "remaining", "tab" (the tab's text)}] for the
 // boost and then the increase, each while it runs.
 [[nodiscard]] Json RunningBonusesJson();
+
+// Null while no advertisement covers the screen, else {"format", "secondsLeft"} until it closes
+// by itself (real time: it runs on while an offer holds the clock).
+[[nodiscard]] Json ShowingAdJson(const World& world);
 
 }  // namespace hexisle

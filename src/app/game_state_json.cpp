@@ -103,6 +103,7 @@ Json GameStateJson(World& world, const GameHandles& handles) {
 
     state["offer"] = OpenOfferJson();
     state["bonuses"] = RunningBonusesJson();
+    state["ad"] = ShowingAdJson(world);
     state["store"] = StoreJson(world, state["coins"].get<int>());
     state["consent"] = {{"open", world.Find(kPrivacyWindowPath) != nullptr},
                         {"button", kPrivacyAcceptButtonPath}};

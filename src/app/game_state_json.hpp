@@ -12,8 +12,9 @@ class World;
 // "state", "hexType", "buildType", "price", "buildPrice", "upgradeLevel", "stock": {type: count},
 // "buttons": {"site", "upgrade"}}], "worker": {"position", "speedLevel", "capacityLevel"},
 // "regions": [{"name", "open"}], "openRegions": [names], "offer" (null or the open offer, see
-// OpenOfferJson), "bonuses" (RunningBonusesJson), "store" (StoreJson), "consent": {"open" (the
-// start scene's consent window shows and holds the clock), "button" (its accept button)}}
+// OpenOfferJson), "bonuses" (RunningBonusesJson), "ad" (ShowingAdJson), "store" (StoreJson),
+// "consent": {"open" (the start scene's consent window shows and holds the clock), "button" (its
+// accept button)}}
 [[nodiscard]] Json GameStateJson(World& world, const GameHandles& handles);
 
 }  // namespace hexisle

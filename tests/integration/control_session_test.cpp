@@ -162,6 +162,7 @@ TEST_F(ControlRun, BadRequestsGetAnErrorAnswerThatChangesNothing) {
     EXPECT_TRUE(after["worker"].contains("speedLevel"));
     EXPECT_TRUE(after["offer"].is_null());
     EXPECT_TRUE(after["bonuses"].empty());
+    EXPECT_TRUE(after["ad"].is_null());
     EXPECT_FALSE(after["consent"]["open"].get<bool>());
 
     const Json stick = Ask(R"({"cmd":"joystick","x":3,"y":0})");
@@ -230,6 +231,7 @@ TEST_F(ControlRun, AnAcceptedTimedBonusCountsDownAsTheGameSteps) {
 
     const Json started = State();
     EXPECT_TRUE(started["offer"].is_null());
+    EXPECT_EQ(started["ad"]["format"], "rewarded") << started["ad"].dump();
     ASSERT_EQ(started["bonuses"].size(), 1u) << started["bonuses"].dump();
     const Json& bonus = started["bonuses"][0];
     EXPECT_EQ(bonus["kind"], offer["kind"]);
