@@ -12,10 +12,12 @@
 #include "production/build_player_trigger.hpp"
 #include "production/buy_build_ability.hpp"
 #include "production/buy_upgrade_ability.hpp"
+#include "production/item.hpp"
 #include "production/resources_manager.hpp"
 #include "production/ui_player_trigger.hpp"
 #include "worker/character.hpp"
 #include "worker/joystick.hpp"
+#include "worker/res_inventory_ability.hpp"
 #include "world/hex.hpp"
 #include "world/hex_manager.hpp"
 #include "world/upgrade_levels.hpp"
@@ -75,6 +77,7 @@ bool BotPlayer::EnsureReady() {
     if (!handles_.IsReady() || !handles_.joystick)
         return false;
     map_ = HexMap(handles_.hexManager->hexes, cellSize_);
+    stations_ = BotStations(map_);
     nextDecision_ = now();
     return map_.size() > 0;
 }
@@ -193,20 +196,80 @@ void BotPlayer::ChooseTask() {
                 consider(next, steps + 1);
             }
     }
-    for (const Choice& choice : {site, sale, upgrade, collect})
+    // The worker takes no other kit while it carries one, so that one goes first.
+    if (Item* carried = BotKits::Carried(*handles_.worker))
+        if (const Hex* destination = kits_.DestinationOf(*carried);
+            destination && !IsDropped(destination->hexId) &&
+            TryBegin(BotTaskKind::BringKit, destination->hexId))
+            return;
+    for (const Choice& choice : {site, sale})
+        if (choice.kind != BotTaskKind::None && TryBegin(choice.kind, choice.cell))
+            return;
+    if (TryBeginKit(reach) || TryBeginDelivery(reach))
+        return;
+    for (const Choice& choice : {upgrade, collect})
         if (choice.kind != BotTaskKind::None && TryBegin(choice.kind, choice.cell))
             return;
 }
 
-bool BotPlayer::TryBegin(BotTaskKind kind, int cell) {
+bool BotPlayer::TryBeginKit(const std::vector<int>& reach) {
+    kits_.Refresh(world_, *handles_.worker);
+    const BotKits::Lying* nearest = nullptr;
+    int nearestSteps = 0;
+    for (const BotKits::Lying& lying : kits_.lying()) {
+        const int cell = map_.CellOf(lying.position);
+        const int steps = cell == HexMap::kNone ? -1 : reach[static_cast<std::size_t>(cell)];
+        if (steps < 0 || IsDropped(cell) || (nearest && steps >= nearestSteps))
+            continue;
+        nearest = &lying;
+        nearestSteps = steps;
+    }
+    // The kit is picked up by touch, wherever on its hex it lies.
+    if (!nearest ||
+        !TryBegin(BotTaskKind::FetchKit, map_.CellOf(nearest->position), nearest->position))
+        return false;
+    task_.kit = nearest->kit;
+    return true;
+}
+
+bool BotPlayer::TryBeginDelivery(const std::vector<int>& reach) {
+    auto* backpack = handles_.worker->GetAbility<ResInventoryAbility>();
+    // Pieces are listed only while they fly to the carry point, so this is mostly empty.
+    if (!backpack || backpack->resources().empty() || stations_.empty())
+        return false;
+    std::vector<DeliveryOption> options;
+    for (const BotStations::Standing& station : stations_.StandingNow(map_)) {
+        const int steps = reach[static_cast<std::size_t>(station.cell)];
+        if (steps >= 0 && !IsDropped(station.cell))
+            options.push_back({station.cell, station.accepts, steps});
+    }
+    const int chosen = ChooseDelivery(options, CountPieces(*backpack), settings_.deliverMinPieces);
+    return chosen >= 0 &&
+           TryBegin(BotTaskKind::Deliver, options[static_cast<std::size_t>(chosen)].cell);
+}
+
+std::vector<int> BotPlayer::EntryPath(int from, int cell) const {
+    auto walkable = [](const Hex& hex) { return Walkable(hex); };
+    if (from != cell)
+        return map_.Path(from, cell, walkable);
+    for (const int next : map_.Neighbours(cell))
+        if (const Hex* hex = map_.hex(next); hex && Walkable(*hex))
+            return {next, cell};
+    return {};
+}
+
+bool BotPlayer::TryBegin(BotTaskKind kind, int cell, std::optional<glm::vec3> lastPoint) {
     const int from = WorkerCell();
     std::vector<glm::vec3> waypoints;
     if (from == HexMap::kNone) {
         waypoints.push_back(map_.centre(cell));
     } else {
-        // A hex for sale is entered from its nearest bought neighbour.
+        // A hex for sale is entered from its nearest bought neighbour; a station or a kit's hex
+        // from outside, since each reacts to an entry.
+        const bool needsEntry = kind == BotTaskKind::Deliver || kind == BotTaskKind::BringKit;
         const std::vector<int> path =
-            map_.Path(from, cell, [](const Hex& hex) { return Walkable(hex); });
+            needsEntry ? EntryPath(from, cell)
+                       : map_.Path(from, cell, [](const Hex& hex) { return Walkable(hex); });
         if (path.empty()) {
             droppedUntil_[cell] = now() + settings_.dropSeconds;
             return false;
@@ -219,8 +282,10 @@ bool BotPlayer::TryBegin(BotTaskKind kind, int cell) {
         waypoints.push_back(VolumeOf<UIPlayerTrigger>(hex));
     else if (kind == BotTaskKind::Collect)
         waypoints.back() = VolumeOf<BuildPlayerTrigger>(hex);
+    if (lastPoint)
+        waypoints.push_back(*lastPoint);
     walker_.Start(std::move(waypoints));
-    task_ = Task{kind, cell, false, now(), hex.Level_upgrade(), false};
+    task_ = Task{kind, cell, false, now(), hex.Level_upgrade(), false, {}};
     return true;
 }
 
@@ -260,8 +325,24 @@ void BotPlayer::Act() {
             }
             return;
         case BotTaskKind::Collect:
+        case BotTaskKind::Deliver:
+            // The entry delivered; the stay collects what the station holds.
             if (StockOf(*hex) == 0 || waited > settings_.collectSeconds)
                 Finish(false);
+            return;
+        case BotTaskKind::FetchKit:
+            if (BotKits::Carried(*handles_.worker))
+                Finish(false);
+            else if (!task_.kit)
+                Finish(false);
+            else if (waited > settings_.kitSeconds)
+                Finish(true);
+            return;
+        case BotTaskKind::BringKit:
+            if (!BotKits::Carried(*handles_.worker))
+                Finish(false);
+            else if (waited > settings_.kitSeconds)
+                Finish(true);
             return;
         case BotTaskKind::None:
             return;
@@ -287,6 +368,12 @@ std::string BotPlayer::Activity() const {
             return "upgrade " + cell;
         case BotTaskKind::Collect:
             return "collect at " + cell;
+        case BotTaskKind::Deliver:
+            return "deliver at " + cell;
+        case BotTaskKind::FetchKit:
+            return "fetch kit at " + cell;
+        case BotTaskKind::BringKit:
+            return "bring kit to " + cell;
         case BotTaskKind::None:
             break;
     }

@@ -1,12 +1,16 @@
 // BotPlayer: a simple player program for headless runs: buys the cheapest hex for sale it can
-// afford, buys building sites and upgrades, and collects from producing buildings, steering the
-// worker with the joystick only.
+// afford, buys building sites and upgrades, carries building kits and backpack pieces to the
+// buildings that take them, and collects from producing buildings, steering the worker with the
+// joystick only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "app/bot_deliveries.hpp"
+#include "app/bot_kits.hpp"
 #include "app/game_handles.hpp"
 #include "app/hex_map.hpp"
 #include "app/offer_dismisser.hpp"
@@ -16,15 +20,19 @@ namespace hexisle {
 
 class Button;
 class Hex;
+class Item;
 class World;
 
-enum class BotTaskKind { None, BuyHex, BuySite, BuyUpgrade, Collect };
+enum class BotTaskKind { None, BuyHex, BuySite, BuyUpgrade, Collect, Deliver, FetchKit, BringKit };
 
 // Contract:
 // - Call Update once per frame before the world steps; it does nothing until the hex registry
 //   is initialized.
 // - Walks only over bought hexes (plus the target), so it never starts a purchase by the way.
 // - An offer that stops the game clock is refused with its plain button.
+// - Priorities: a carried kit goes to its hex first; then sites and hexes for sale; then lying
+//   kits, deliveries of listed backpack pieces, upgrades and collecting. A delivery or a kit is
+//   walked onto its hex from outside, since the hex reacts to an entry.
 // - A target it cannot reach, or that does not give what was expected in time, is dropped for
 //   dropSeconds of game time, so the bot is never stuck on one.
 class BotPlayer {
@@ -35,6 +43,8 @@ class BotPlayer {
         float collectSeconds = 5.f;   // the longest stay inside one building
         float purchaseGrace = 1.5f;   // beyond a hex's purchase time
         float buttonSeconds = 1.5f;   // for a panel to show and its purchase to land
+        float kitSeconds = 3.f;       // for a kit to be picked up or taken after arrival
+        int deliverMinPieces = 1;     // listed pieces of a station's input worth the walk
         Walker::Settings walk{};
     };
 
@@ -56,11 +66,17 @@ class BotPlayer {
         double since = 0.0;  // game time of the last phase change
         int startLevel = 0;
         bool clicked = false;
+        Ref<Item> kit;
     };
 
     [[nodiscard]] bool EnsureReady();
     void ChooseTask();
-    [[nodiscard]] bool TryBegin(BotTaskKind kind, int cell);
+    [[nodiscard]] bool TryBegin(BotTaskKind kind, int cell,
+                                std::optional<glm::vec3> lastPoint = std::nullopt);
+    [[nodiscard]] bool TryBeginKit(const std::vector<int>& reach);
+    [[nodiscard]] bool TryBeginDelivery(const std::vector<int>& reach);
+    // Cells to walk so that the last step enters `cell` from outside; empty without a way.
+    [[nodiscard]] std::vector<int> EntryPath(int from, int cell) const;
     void Act();
     void Finish(bool dropTarget);
     [[nodiscard]] bool IsDropped(int cell) const;
@@ -77,6 +93,8 @@ class BotPlayer {
     HexMap map_;
     Walker walker_;
     OfferDismisser offers_;
+    BotStations stations_;
+    BotKits kits_;
     Task task_;
     double nextDecision_ = 0.0;
     std::unordered_map<int, double> droppedUntil_;

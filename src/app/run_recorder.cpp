@@ -57,6 +57,7 @@ void RunRecorder::Update() {
         return;
     }
     WatchRegions();
+    production_.Update();
     if (world_.clock().time() >= nextSample_)
         Sample();
 }
@@ -75,6 +76,7 @@ void RunRecorder::Begin() {
             spent_ += lastCoins_ - now;
         lastCoins_ = now;
     });
+    production_.Begin(*handles_.hexManager);
     regionOpen_.assign(handles_.regions.size(), false);
     for (std::size_t index = 0; index < handles_.regions.size(); ++index) {
         const States* region = handles_.regions[index].get();
@@ -107,6 +109,7 @@ void RunRecorder::Close() {
     if (!started_)
         return;
     WatchRegions();
+    production_.Close();
     if (samples_.empty() || samples_.back().minutes < minutes())
         samples_.push_back({minutes(), coins(), BoughtHexes(), OpenRegions()});
 }

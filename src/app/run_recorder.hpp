@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot_ledger.hpp"
 #include "app/game_handles.hpp"
 #include "platform/services/signal.hpp"
 
@@ -41,6 +42,7 @@ class RunRecorder {
     [[nodiscard]] const std::vector<RegionOpening>& openings() const noexcept { return openings_; }
     [[nodiscard]] std::int64_t coinsEarned() const noexcept { return earned_; }
     [[nodiscard]] std::int64_t coinsSpent() const noexcept { return spent_; }
+    [[nodiscard]] const ProductionTally& production() const noexcept { return production_.tally(); }
     [[nodiscard]] int hexesAtStart() const noexcept { return hexesAtStart_; }
     [[nodiscard]] int hexCount() const;
     [[nodiscard]] int regionCount() const noexcept {
@@ -71,6 +73,7 @@ class RunRecorder {
     std::vector<RunSample> samples_;
     std::vector<RegionOpening> openings_;
     ScopedConnection coinWatch_;
+    ProductionLedger production_;
 };
 
 }  // namespace hexisle

@@ -32,6 +32,7 @@ RunSummary RunSummary::Of(const RunRecorder& recorder, double realSeconds, std::
     summary.coinsEarned = recorder.coinsEarned();
     summary.coinsSpent = recorder.coinsSpent();
     summary.coinsAtEnd = recorder.coins();
+    summary.production = recorder.production();
     return summary;
 }
 
@@ -61,6 +62,7 @@ std::string SummaryTable(const RunSummary& summary) {
     table += Format("%-22s %lld\n", "coins earned", static_cast<long long>(summary.coinsEarned));
     table += Format("%-22s %lld\n", "coins spent", static_cast<long long>(summary.coinsSpent));
     table += Format("%-22s %d\n", "coins at the end", summary.coinsAtEnd);
+    table += ProductionRows(summary.production);
     table += Format("%-22s %.0fx real time (%lld frames in %.2f s, %.0f fps)\n", "simulated speed",
                     summary.SpeedMultiple(), static_cast<long long>(summary.frames),
                     summary.realSeconds, summary.FramesPerSecond());
@@ -90,7 +92,8 @@ Json ReportJson(const RunSummary& summary, const std::vector<RunSample>& samples
               {"regionsOpened", regions},
               {"coinsEarned", summary.coinsEarned},
               {"coinsSpent", summary.coinsSpent},
-              {"coinsAtEnd", summary.coinsAtEnd}}},
+              {"coinsAtEnd", summary.coinsAtEnd},
+              {"production", ProductionJson(summary.production)}}},
             {"samples", series}};
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot_ledger.hpp"
 #include "app/run_recorder.hpp"
 #include "platform/json/json.hpp"
 
@@ -23,6 +24,7 @@ struct RunSummary {
     std::int64_t coinsEarned = 0;
     std::int64_t coinsSpent = 0;
     std::int32_t coinsAtEnd = 0;
+    ProductionTally production;  // converters, shops and the cars that feed them
 
     [[nodiscard]] static RunSummary Of(const RunRecorder& recorder, double realSeconds,
                                        std::int64_t frames);

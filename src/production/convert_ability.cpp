@@ -49,10 +49,17 @@ void ConvertAbility::ColliderEnter(Collider& other) {
     if (!backpack->resources().empty()) {
         const std::vector<Ref<Resource>> taken = backpack->GetResourcesType(resource_type, true);
         Transform& target = building.transform();
+        std::int32_t pieces = 0;
+        std::int32_t coins = 0;
         for (const Ref<Resource>& piece : taken)
-            if (auto* flight = piece ? piece->GetAbility<ResMoveToAbility>() : nullptr)
+            if (auto* flight = piece ? piece->GetAbility<ResMoveToAbility>() : nullptr) {
                 flight->MoveTo(target.position(), &target, backpack, nullptr, true, false, true,
                                false, 1);
+                ++pieces;
+                coins += piece->count;
+            }
+        if (pieces > 0 && OnDelivered.HasListeners())
+            OnDelivered.Raise(pieces, coins);
         // The landings pay; the counter only drives the tab.
         backpack->GetCountResourcesType(resource_type, true);
     }

@@ -2,6 +2,7 @@
 // worker walks onto its hex, paying them out as they land, and points at that resource's tab.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/scene/ref.hpp"
@@ -32,6 +33,10 @@ class ConvertAbility : public Ability<Build> {
     ResourceType resource_type = ResourceType::Coin;
     BuildType buildType = BuildType::none;
     Ref<UICanvasAddResource> _canvasAddRes;  // not used
+
+    // For run reports, raised only when someone listens and a delivery took pieces: how many,
+    // and the coins their landings pay.
+    Signal<std::int32_t, std::int32_t> OnDelivered;
 
     // The argument is not read: the hex's own building type decides.
     [[nodiscard]] bool CkeckBuildByTypeHex(BuildType type) const;

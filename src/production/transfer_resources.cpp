@@ -22,9 +22,12 @@ std::int32_t WholeUnits(float count) {
     return static_cast<std::int32_t>(std::ceil(count));
 }
 
-void RemoveUnits(BuildInventory& stock, ResourceType type, std::int32_t units) {
+// The units that actually left: a stock never falls below 0.
+std::int32_t RemoveUnits(BuildInventory& stock, ResourceType type, std::int32_t units) {
+    const std::int32_t before = stock.GetResCount(type);
     for (std::int32_t i = 0; i < units; ++i)
         stock.RemoveResource(type);
+    return before - stock.GetResCount(type);
 }
 
 }  // namespace
@@ -110,7 +113,7 @@ TransferResources::Taking TransferResources::TakeFrom(const Tracks& track, std::
         const ResourceType type = stock->GetResourceMiningType();
         const std::int32_t worth = stock->GetResourcesCar(type, max) * ConvToCoinsOf(type);
         _countResources += static_cast<float>(worth);
-        RemoveUnits(*stock, type, worth);
+        ReportTaken(*supplier, RemoveUnits(*stock, type, worth));
         return Taking::Walked;
     }
     if (!stock || stock->GetCountResourcesAuto() == 0)
@@ -119,8 +122,13 @@ TransferResources::Taking TransferResources::TakeFrom(const Tracks& track, std::
     const std::int32_t units = stock->GetResourcesCar(type, max);
     _countResources += static_cast<float>(units);
     // Only this track's own units: the running total belongs to all the tracks together.
-    RemoveUnits(*stock, type, units);
+    ReportTaken(*supplier, RemoveUnits(*stock, type, units));
     return Taking::Walked;
+}
+
+void TransferResources::ReportTaken(const Build& supplier, std::int32_t units) const {
+    if (units > 0 && OnResourcesTaken.HasListeners())
+        OnResourcesTaken.Raise(supplier, units);
 }
 
 void TransferResources::GiveResource() {
@@ -130,6 +138,8 @@ void TransferResources::GiveResource() {
     const std::int32_t units = WholeUnits(_countResources);
     for (std::int32_t i = 0; i < units; ++i)
         stock->AddResource(resType);
+    if (units > 0 && OnResourcesGiven.HasListeners())
+        OnResourcesGiven.Raise(resType, units);
 }
 
 }  // namespace hexisle

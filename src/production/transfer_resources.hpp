@@ -8,6 +8,7 @@
 
 #include "platform/routines/routine.hpp"
 #include "platform/scene/ref.hpp"
+#include "platform/services/signal.hpp"
 #include "production/build.hpp"
 #include "production/coin_worth.hpp"
 #include "production/resource_type.hpp"
@@ -40,6 +41,11 @@ class TransferResources : public Ability<Build> {
     float timeDivider = 1.f;                    // the boost offer sets it
     ResourceType resType = ResourceType::Coin;  // overwritten by each walked track
 
+    // For run reports, raised only when someone listens: the units that left a far end's stock,
+    // and the units that arrived in this building's stock.
+    Signal<const Build&, std::int32_t> OnResourcesTaken;
+    Signal<ResourceType, std::int32_t> OnResourcesGiven;
+
     void StartTransferResource();
     void UpdateTimeAutoMining();
     void GrabResource();
@@ -62,6 +68,7 @@ class TransferResources : public Ability<Build> {
 
     Routine TransferResourcePerTime();
     Taking TakeFrom(const Tracks& track, std::int32_t max);
+    void ReportTaken(const Build& supplier, std::int32_t units) const;
     [[nodiscard]] const UpgradeStats* CurrentLevel() const;
     [[nodiscard]] std::int32_t ConvToCoinsOf(ResourceType type) { return _worth.Of(type, this); }
 

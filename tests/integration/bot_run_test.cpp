@@ -1,4 +1,5 @@
-// The bot playing the shipped island headless, as `hexisle --headless --bot --minutes 15` does.
+// The bot playing the shipped island headless, as `hexisle --headless --bot --minutes 15` does:
+// hexes in two regions, and the bakery's track feeding it coins that the report shows.
 #include <set>
 #include <string>
 
@@ -13,7 +14,7 @@
 namespace hexisle::integration {
 namespace {
 
-TEST(BotRun, FifteenMinutesBuyHexesInTwoRegionsWithoutAnErrorLine) {
+TEST(BotRun, FifteenMinutesBuyHexesInTwoRegionsAndEarnAtConvertersWithoutAnErrorLine) {
     LogCapture log;
     TempDir dir("bot_run");
     auto game = StartGame(dir.path(), true);
@@ -38,6 +39,14 @@ TEST(BotRun, FifteenMinutesBuyHexesInTwoRegionsWithoutAnErrorLine) {
     EXPECT_NEAR(run.summary.gameMinutes, 15.0, 0.01);
     EXPECT_EQ(run.summary.coinsAtEnd,
               game->island().startCoins + run.summary.coinsEarned - run.summary.coinsSpent);
+    // Cars carried goods to converters and shops, and the worker collected coins there.
+    const ProductionTally& production = run.summary.production;
+    EXPECT_GT(production.carriedUnits(), 0);
+    EXPECT_GT(production.coins(), 0);
+    EXPECT_LE(production.coins(), run.summary.coinsEarned);
+    const Json report = ReportJson(run.summary, run.samples);
+    EXPECT_EQ(report["summary"]["production"]["coins"], production.coins());
+    EXPECT_NE(SummaryTable(run.summary).find("coins from converters and shops"), std::string::npos);
     for (const LogLine& line : log.lines())
         EXPECT_FALSE(IsFault(line)) << line.message << " (" << line.context << ")";
 }
