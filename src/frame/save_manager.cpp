@@ -41,7 +41,7 @@ void SaveManager::Save(std::type_index type, std::string_view name) {
 
 void SaveManager::Write(Entry& entry) {
     entry.record->NeedSave = false;
-    store().SetString(entry.key, WriteIndented(entry.write(*entry.record)));
+    store().SetString(entry.key, entry.write(*entry.record));
 }
 
 void SaveManager::OnDestroy() {
@@ -55,12 +55,16 @@ void SaveManager::OnDestroy() {
     Singleton<SaveManager>::OnDestroy();
 }
 
-bool SaveManager::ReadStored(const std::string& key, Json& out) {
+bool SaveManager::ReadStoredText(const std::string& key, std::string& text) {
     SettingsStore& settings = store();
     if (!settings.HasKey(key))
         return false;
-    const std::string text = settings.GetString(key);
+    text = settings.GetString(key);
     Log::Error(text, this);
+    return true;
+}
+
+bool SaveManager::ParseStored(const std::string& key, const std::string& text, Json& out) {
     std::string why;
     if (std::optional<Json> parsed = ParseLimited(text, kMaxSaveDepth, &why)) {
         if (parsed->is_object()) {

@@ -9,6 +9,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "frame/json_record_scan.hpp"
+#include "frame/json_record_text.hpp"
 #include "frame/save_data.hpp"
 #include "frame/singleton.hpp"
 #include "platform/json/json.hpp"
@@ -30,6 +32,7 @@ class SaveManager : public Singleton<SaveManager> {
   public:
     static constexpr std::string_view kClassName = "SaveManager";
     static constexpr int kMaxSaveDepth = 64;
+    static constexpr std::string_view kNeedSave = "NeedSave";
 
     template <SaveRecord T>
     [[nodiscard]] static std::string KeyOf() {
@@ -68,15 +71,13 @@ class SaveManager : public Singleton<SaveManager> {
         std::type_index type;
         std::string key;
         std::shared_ptr<ISaveData> record;
-        Json (*write)(const ISaveData&);
+        std::string (*write)(const ISaveData&);
     };
 
     template <SaveRecord T>
-    static Json Write(const ISaveData& record) {
-        Json json = Json::object();
-        WriteMembers(json, static_cast<const T&>(record));
-        json["NeedSave"] = false;  // the record's last property; cleared before writing
-        return json;
+    static std::string Write(const ISaveData& record) {
+        // The record's last property; cleared before writing.
+        return WriteRecordIndented(static_cast<const T&>(record), kNeedSave, false);
     }
     template <SaveRecord T>
     void Remember(std::shared_ptr<T> record) {
@@ -87,9 +88,10 @@ class SaveManager : public Singleton<SaveManager> {
     [[nodiscard]] Entry* Find(std::type_index type);
     void Save(std::type_index type, std::string_view name);
     void Write(Entry& entry);
-    // The stored object into `out`; false when nothing is stored or after moving unreadable
-    // text aside.
-    [[nodiscard]] bool ReadStored(const std::string& key, Json& out);
+    // The stored text into `text`, logged; false when nothing is stored.
+    [[nodiscard]] bool ReadStoredText(const std::string& key, std::string& text);
+    // The stored object into `out`; false after moving unreadable text aside.
+    [[nodiscard]] bool ParseStored(const std::string& key, const std::string& text, Json& out);
     void KeepUnreadable(const std::string& key, const std::string& text, const std::string& why);
     void DeleteKey(const std::string& key);
 
@@ -112,12 +114,20 @@ template <SaveRecord T>
 std::shared_ptr<T> SaveManager::Load() {
     if (Find(std::type_index(typeid(T))))
         throw std::logic_error("Save already loaded: " + std::string(T::kFullName));
-    Json stored;
-    if (!ReadStored(KeyOf<T>(), stored))
+    const std::string key = KeyOf<T>();
+    std::string text;
+    if (!ReadStoredText(key, text))
         return nullptr;
     auto record = std::make_shared<T>();
-    ReadMembers(stored, *record);
-    ReadMember(stored, "NeedSave", record->NeedSave);
+    // Our own writing reads back without a tree; other text takes the tolerant way.
+    if (!ScanRecordIndented(text, kMaxSaveDepth, *record, kNeedSave, record->NeedSave)) {
+        Json stored;
+        if (!ParseStored(key, text, stored))
+            return nullptr;
+        record = std::make_shared<T>();
+        ReadMembers(stored, *record);
+        ReadMember(stored, kNeedSave, record->NeedSave);
+    }
     Remember(record);
     return record;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "platform/scene/world.hpp"
 #include "platform/tween/tweens.hpp"
@@ -41,6 +42,10 @@ constexpr std::array<EntrySwitches, 5> kEntrySwitches{{
     {On, Off, Keep, Off, On, Off, Off, Keep},  // Open
     {On, Off, On, Off, On, Off, Keep, On},     // Construct
 }};
+
+// The trigger reports the hex's own ground and six neighbours, at start-up once on creation
+// and once more after the restore.
+constexpr std::size_t kReportsReserved = 16;
 
 constexpr float kHiddenY = -0.825f;
 constexpr float kHideSeconds = 0.1f;
@@ -80,6 +85,7 @@ void ShowFinishedBuilding(Build& build) {
 
 void CheckStateAbility::Initialize() {
     _costHex = GetAbility<HexCostText>();
+    _hexes.reserve(kReportsReserved);
     CreateBuildEmpty();
 }
 
@@ -134,15 +140,17 @@ void CheckStateAbility::ApplyEntryEffects(HexState state) {
 
 void CheckStateAbility::EnterHided() {
     const Tweens tweens = Tweens::Of(world());
-    if (GameObject* hidden = _hiddenVisual.get()) {
+    GameObject* hidden = _hiddenVisual.get();
+    // New tweens move nothing before the next advance, so one reading serves both parts.
+    const std::optional<glm::vec3> hiddenAt =
+        hidden ? std::optional(hidden->transform().position()) : std::nullopt;
+    if (hidden) {
         Transform& t = hidden->transform();
-        const glm::vec3 at = t.position();
         tweens.Scale(t, kHiddenScale, kHideSeconds);
-        tweens.Move(t, {at.x, kHiddenY, at.z}, kHideSeconds);
+        tweens.Move(t, {hiddenAt->x, kHiddenY, hiddenAt->z}, kHideSeconds);
     }
     if (GameObject* opened = _openedVisual.get()) {
-        const glm::vec3 at =
-            _hiddenVisual ? _hiddenVisual->transform().position() : opened->transform().position();
+        const glm::vec3 at = hiddenAt ? *hiddenAt : opened->transform().position();
         tweens.Scale(opened->transform(), kHiddenScale, kHideSeconds);
         tweens.Move(opened->transform(), {at.x, kHiddenY, at.z}, kHideSeconds);
     }
