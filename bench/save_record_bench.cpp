@@ -1,0 +1,49 @@
+// The hex save record of a generated island turned into stored text and read back, as the save
+// store does at every changed frame and at every start.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "frame/json_record_scan.hpp"
+#include "frame/json_record_text.hpp"
+#include "frame/save_manager.hpp"
+#include "world/save_hexes.hpp"
+
+namespace hexisle {
+namespace {
+
+SaveHexes::HexesSaves Record(int hexes) {
+    SaveHexes::HexesSaves record;
+    constexpr HexState kMix[] = {HexState::Hided, HexState::Close, HexState::ToBuy, HexState::Open,
+                                 HexState::Construct};
+    for (int id = 0; id < hexes; ++id)
+        record.hexDatas.push_back(
+            {.id = id, .coord = std::nullopt, .state = kMix[id % 5], .costPurchase = 5 + id % 7});
+    return record;
+}
+
+void BM_SaveRecordWrite(benchmark::State& state) {
+    const SaveHexes::HexesSaves record = Record(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteRecordIndented(record, SaveManager::kNeedSave, false));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveRecordWrite)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveRecordRead(benchmark::State& state) {
+    const std::string text = WriteRecordIndented(Record(static_cast<int>(state.range(0))),
+                                                 SaveManager::kNeedSave, false);
+    for (auto _ : state) {
+        SaveHexes::HexesSaves record;
+        if (!ScanRecordIndented(text, SaveManager::kMaxSaveDepth, record, SaveManager::kNeedSave,
+                                record.NeedSave))
+            state.SkipWithError("our own text was refused");
+        benchmark::DoNotOptimize(record.hexDatas.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveRecordRead)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hexisle
