@@ -10,6 +10,7 @@
 #include "content/interface_prefab.hpp"
 #include "content/island_regions.hpp"
 #include "content/island_tracks.hpp"
+#include "content/kit_prefab.hpp"
 #include "content/scene_assets.hpp"
 #include "content/scene_managers.hpp"
 #include "content/worker_prefab.hpp"
@@ -41,7 +42,8 @@ void BuildGameScene(World& world, const SceneAssets& assets) {
     const InterfacePanels panels = AddInterfacePanels(world, island, parts);
     const HexKit kit =
         HexKit::ForIsland(island, assets.upgradeTables, assets.sounds.hexBought, assets.hexOpenFx);
-    AddIslandHexes(world, island, kit, assets.buildings.sites);
+    const IslandHexes hexes = AddIslandHexes(world, island, kit, assets.buildings.sites);
+    AddIslandKits(world, island, hexes);
     AddStoreHex(world, island, panels);
     AddIslandTracks(world, island, assets.resources.container);
 }

@@ -70,7 +70,9 @@ Item& AddCrate(World& world, Transform& parent, const HexData& site, const HexDa
     GameObject& root = world.CreateObject(std::string(kKitNamePrefix) + site.name, &parent);
     const glm::vec3 bedCentre = HexCellCentre(bed.q, bed.r, cellSize);
     const glm::vec3 siteCentre = HexCellCentre(site.q, site.r, cellSize);
-    glm::vec3 at = bedCentre + kTowardsSite * cellSize * glm::normalize(siteCentre - bedCentre);
+    glm::vec3 at = bedCentre;
+    if (siteCentre != bedCentre)
+        at += kTowardsSite * cellSize * glm::normalize(siteCentre - bedCentre);
     at.y = kHexGroundHeight;
     root.transform().SetPosition(at);
     root.SetLayer(ContentLayers::kPiece);
