@@ -4,7 +4,6 @@
 #include <limits>
 #include <numeric>
 
-#include "app/offer_dismisser.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "production/build.hpp"
@@ -77,6 +76,7 @@ bool BotPlayer::EnsureReady() {
     if (!handles_.IsReady() || !handles_.joystick)
         return false;
     map_ = HexMap(handles_.hexManager->hexes, cellSize_);
+    store_.Find(world_);
     stations_ = BotStations(map_);
     nextDecision_ = now();
     return map_.size() > 0;
@@ -110,7 +110,7 @@ bool BotPlayer::IsDropped(int cell) const {
 void BotPlayer::Update() {
     // An offer stops the clock until it is answered; nothing else moves meanwhile.
     if (world_.clock().timeScale() == 0.f) {
-        (void)offers_.DismissOpenOffers(world_);
+        (void)offers_.Answer(world_);
         return;
     }
     if (!EnsureReady())
@@ -202,6 +202,15 @@ void BotPlayer::ChooseTask() {
             destination && !IsDropped(destination->hexId) &&
             TryBegin(BotTaskKind::BringKit, destination->hexId))
             return;
+    if (const auto level = store_.Choose(coins, sale.kind != BotTaskKind::None)) {
+        const int cell = map_.CellOf(store_.position());
+        // Only a bought store hex: standing on one for sale would buy it.
+        if (cell != HexMap::kNone && Walkable(*map_.hex(cell)) && !IsDropped(cell) &&
+            TryBegin(BotTaskKind::BuyStore, cell)) {
+            store_.Begin(level->type);
+            return;
+        }
+    }
     for (const Choice& choice : {site, sale})
         if (choice.kind != BotTaskKind::None && TryBegin(choice.kind, choice.cell))
             return;
@@ -344,6 +353,10 @@ void BotPlayer::Act() {
             else if (waited > settings_.kitSeconds)
                 Finish(true);
             return;
+        case BotTaskKind::BuyStore:
+            if (const StoreStep step = store_.Act(waited); step != StoreStep::Pending)
+                Finish(step == StoreStep::Failed);
+            return;
         case BotTaskKind::None:
             return;
     }
@@ -368,6 +381,8 @@ std::string BotPlayer::Activity() const {
             return "upgrade " + cell;
         case BotTaskKind::Collect:
             return "collect at " + cell;
+        case BotTaskKind::BuyStore:
+            return "store at " + cell;
         case BotTaskKind::Deliver:
             return "deliver at " + cell;
         case BotTaskKind::FetchKit:

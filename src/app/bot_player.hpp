@@ -11,9 +11,10 @@
 
 #include "app/bot_deliveries.hpp"
 #include "app/bot_kits.hpp"
+#include "app/bot_store.hpp"
 #include "app/game_handles.hpp"
 #include "app/hex_map.hpp"
-#include "app/offer_dismisser.hpp"
+#include "app/offer_answerer.hpp"
 #include "app/walker.hpp"
 
 namespace hexisle {
@@ -23,16 +24,30 @@ class Hex;
 class Item;
 class World;
 
-enum class BotTaskKind { None, BuyHex, BuySite, BuyUpgrade, Collect, Deliver, FetchKit, BringKit };
+enum class BotTaskKind {
+    None,
+    BuyHex,
+    BuySite,
+    BuyUpgrade,
+    Collect,
+    BuyStore,
+    Deliver,
+    FetchKit,
+    BringKit
+};
 
 // Contract:
 // - Call Update once per frame before the world steps; it does nothing until the hex registry
 //   is initialized.
 // - Walks only over bought hexes (plus the target), so it never starts a purchase by the way.
-// - An offer that stops the game clock is refused with its plain button.
-// - Priorities: a carried kit goes to its hex first; then sites and hexes for sale; then lying
-//   kits, deliveries of listed backpack pieces, upgrades and collecting. A delivery or a kit is
-//   walked onto its hex from outside, since the hex reacts to an entry.
+// - An offer that stops the game clock is answered: its reward while a rewarded advertisement
+//   can be had, else its plain button.
+// - Worker upgrades are bought at the store when cheap against the coins or when no hex can be
+//   paid (BotStore).
+// - Priorities: a carried kit goes to its hex first; then a store level worth buying; then
+//   sites and hexes for sale; then lying kits, deliveries of listed backpack pieces, upgrades
+//   and collecting. A delivery or a kit is walked onto its hex from outside, since the hex
+//   reacts to an entry.
 // - A target it cannot reach, or that does not give what was expected in time, is dropped for
 //   dropSeconds of game time, so the bot is never stuck on one.
 class BotPlayer {
@@ -92,7 +107,8 @@ class BotPlayer {
     GameHandles handles_;
     HexMap map_;
     Walker walker_;
-    OfferDismisser offers_;
+    OfferAnswerer offers_;
+    BotStore store_;
     BotStations stations_;
     BotKits kits_;
     Task task_;

@@ -77,6 +77,7 @@ void RunRecorder::Begin() {
         lastCoins_ = now;
     });
     production_.Begin(*handles_.hexManager);
+    offers_.Begin();
     regionOpen_.assign(handles_.regions.size(), false);
     for (std::size_t index = 0; index < handles_.regions.size(); ++index) {
         const States* region = handles_.regions[index].get();

@@ -8,6 +8,7 @@
 
 #include "app/bot_ledger.hpp"
 #include "app/game_handles.hpp"
+#include "app/offer_tally.hpp"
 #include "platform/services/signal.hpp"
 
 namespace hexisle {
@@ -51,6 +52,7 @@ class RunRecorder {
     [[nodiscard]] int BoughtHexes() const;
     [[nodiscard]] int OpenRegions() const;
     [[nodiscard]] std::int32_t coins() const;
+    [[nodiscard]] const OfferTally& offers() const noexcept { return offers_; }
     [[nodiscard]] double minutes() const;
 
   private:
@@ -73,6 +75,7 @@ class RunRecorder {
     std::vector<RunSample> samples_;
     std::vector<RegionOpening> openings_;
     ScopedConnection coinWatch_;
+    OfferTally offers_;
     ProductionLedger production_;
 };
 

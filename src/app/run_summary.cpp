@@ -32,6 +32,7 @@ RunSummary RunSummary::Of(const RunRecorder& recorder, double realSeconds, std::
     summary.coinsEarned = recorder.coinsEarned();
     summary.coinsSpent = recorder.coinsSpent();
     summary.coinsAtEnd = recorder.coins();
+    summary.bonuses = recorder.offers().Figures();
     summary.production = recorder.production();
     return summary;
 }
@@ -63,6 +64,8 @@ std::string SummaryTable(const RunSummary& summary) {
     table += Format("%-22s %lld\n", "coins spent", static_cast<long long>(summary.coinsSpent));
     table += Format("%-22s %d\n", "coins at the end", summary.coinsAtEnd);
     table += ProductionRows(summary.production);
+    table += Format("%-22s\n", "offers");
+    table += BonusRows(summary.bonuses);
     table += Format("%-22s %.0fx real time (%lld frames in %.2f s, %.0f fps)\n", "simulated speed",
                     summary.SpeedMultiple(), static_cast<long long>(summary.frames),
                     summary.realSeconds, summary.FramesPerSecond());
@@ -90,6 +93,7 @@ Json ReportJson(const RunSummary& summary, const std::vector<RunSample>& samples
               {"lastPurchaseMinute", summary.lastPurchaseMinute},
               {"regionCount", summary.regionCount},
               {"regionsOpened", regions},
+              {"bonuses", BonusJson(summary.bonuses)},
               {"coinsEarned", summary.coinsEarned},
               {"coinsSpent", summary.coinsSpent},
               {"coinsAtEnd", summary.coinsAtEnd},

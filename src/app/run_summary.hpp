@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/bot_ledger.hpp"
+#include "app/offer_tally.hpp"
 #include "app/run_recorder.hpp"
 #include "platform/json/json.hpp"
 
@@ -24,6 +25,7 @@ struct RunSummary {
     std::int64_t coinsEarned = 0;
     std::int64_t coinsSpent = 0;
     std::int32_t coinsAtEnd = 0;
+    BonusFigures bonuses;        // offers answered and worker upgrades bought
     ProductionTally production;  // converters, shops and the cars that feed them
 
     [[nodiscard]] static RunSummary Of(const RunRecorder& recorder, double realSeconds,
