@@ -71,8 +71,9 @@ std::string TapPath(const GameObject& object) {
 }
 
 GameObject* FindByTapPath(const World& world, std::string_view path) {
-    if (path.find('[') == std::string_view::npos)
-        return world.Find(path);
+    // A name may hold brackets of its own; the plain reading comes first.
+    if (GameObject* plain = world.Find(path); plain || path.find('[') == std::string_view::npos)
+        return plain;
     GameObject* current = nullptr;
     while (!path.empty()) {
         const std::size_t slash = path.find('/');

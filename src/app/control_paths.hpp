@@ -16,7 +16,7 @@ class World;
 [[nodiscard]] std::string TapPath(const GameObject& object);
 
 // The object a tap path names, active in the hierarchy; none for a hidden or unknown one.
-// A path without "[k]" finds what World::Find finds.
+// A path that World::Find finds means what it finds there, brackets and all.
 [[nodiscard]] GameObject* FindByTapPath(const World& world, std::string_view path);
 
 }  // namespace hexisle

@@ -33,6 +33,8 @@ TEST_F(Cells, EachObjectsPathLeadsBackToIt) {
     for (GameObject* object : {buy[0], buy[1], buy[2], cell[1], &secondPanel})
         EXPECT_EQ(FindByTapPath(world, TapPath(*object)), object) << TapPath(*object);
     EXPECT_EQ(FindByTapPath(world, "Panel/Cells/Cell[0]/Buy"), buy[0]);
+    GameObject& bracketed = world.CreateObject("Cell[1]", &cell[0]->transform());
+    EXPECT_EQ(FindByTapPath(world, "Panel/Cells/Cell/Cell[1]"), &bracketed) << "its own name";
 }
 
 TEST_F(Cells, HiddenUnknownOrMalformedPathsFindNothing) {
