@@ -29,7 +29,7 @@ namespace {
 
 // A wooden crate would vanish among the bread and lumber pieces: a bright teal one does not.
 constexpr Color kCrateColor{0.05f, 0.85f, 0.80f, 1.f};
-constexpr float kCrateSize = 0.35f;
+constexpr float kCrateSize = 0.45f;
 constexpr float kLidHeight = 0.06f;
 constexpr float kTouchRadius = 0.3f;
 // Towards the hex it is for, so the crate points the way.
