@@ -11,12 +11,17 @@
 #include "app/game_handles.hpp"
 #include "interface/ads/video_ad.hpp"
 #include "interface/offers/offer_texts.hpp"
+#include "interface/offers/pop_up_boost.hpp"
 #include "interface/offers/pop_up_collect_all.hpp"
+#include "interface/offers/pop_up_increase.hpp"
 #include "interface/pop_up_manager.hpp"
+#include "interface/pop_up_refund.hpp"
 #include "platform/settings/settings_store.hpp"
 #include "platform/ui/button.hpp"
 #include "production/resources_manager.hpp"
 #include "run_rig.hpp"
+#include "world/hex.hpp"
+#include "world/hex_manager.hpp"
 
 namespace hexisle::integration {
 namespace {
@@ -243,6 +248,46 @@ TEST_F(ControlRun, AnAcceptedTimedBonusCountsDownAsTheGameSteps) {
     const float remaining = later[0]["remaining"];
     EXPECT_NEAR(bonus["remaining"].get<float>() - remaining, 5.f, 0.05f);
     EXPECT_EQ(later[0]["tab"], CountdownText(remaining));
+}
+
+// Every button of every offer answers a tap by its listed path while the offer holds the clock:
+// the offer closes and the clock runs again. The panels are opened as the schedule and the
+// refund check open them.
+TEST_F(ControlRun, EveryOfferButtonAnswersATapWhileTheClockStands) {
+    struct Case {
+        const char* kind;
+        const char* button;
+    };
+    const Case cases[] = {{"collectAll", "reward"}, {"collectAll", "plain"}, {"boost", "reward"},
+                          {"boost", "plain"},       {"increase", "reward"},  {"increase", "plain"},
+                          {"refund", "reward"},     {"refund", "plain"}};
+    PopUpManager& manager = *PopUpManager::Instance();
+    Hex& home = *GameHandles::Find(game->world()).hexManager->hexes.front();
+    const auto open = [&](std::string_view kind) {
+        if (kind == "collectAll")
+            manager.popUpCollect->gameObject().SetActive(true);
+        else if (kind == "boost")
+            manager.popUpBoost->gameObject().SetActive(true);
+        else if (kind == "increase")
+            manager.popUpIncrease->gameObject().SetActive(true);
+        else {
+            manager.popUpRefund->SetPopUp(home);
+            manager.popUpRefund->gameObject().SetActive(true);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.button);
+        open(c.kind);
+        const Json held = State();
+        ASSERT_EQ(held["offer"]["kind"], c.kind);
+        EXPECT_EQ(held["timeScale"], 0.0);
+        const Json tap = Tap(held["offer"]["buttons"][c.button]);
+        ASSERT_TRUE(tap["ok"].get<bool>()) << tap.dump();
+        EXPECT_TRUE(tap["counted"].get<bool>());
+        const Json answered = State();
+        EXPECT_TRUE(answered["offer"].is_null());
+        EXPECT_EQ(answered["timeScale"], 1.0);
+    }
 }
 
 TEST(ControlConsent, TheFirstRunsConsentWindowHoldsTheClockUntilItsButtonIsTapped) {
