@@ -15,6 +15,10 @@
 #include "platform/scene/world.hpp"
 
 namespace hexisle {
+namespace {
+// Room made on a proxy's first contact.
+constexpr std::size_t kFirstContactCapacity = 8;
+}  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) : WorldSystem(world) {}
 
@@ -341,6 +345,11 @@ PhysicsWorld::Contact* PhysicsWorld::FindContact(std::uint32_t id, std::uint32_t
 }
 
 void PhysicsWorld::AddPair(std::uint32_t a, std::uint32_t b) {
+    for (const std::uint32_t side : {a, b}) {
+        // Tiled triggers meet several neighbours at once: one growth instead of four.
+        if (std::vector<Contact>& contacts = proxies_[side].contacts; contacts.capacity() == 0)
+            contacts.reserve(kFirstContactCapacity);
+    }
     proxies_[a].contacts.push_back({b, step_});
     proxies_[b].contacts.push_back({a, step_});
     ++pairCount_;
@@ -401,16 +410,20 @@ bool PhysicsWorld::StillDeliverable(const Report& report) const {
         return false;
     if (!report.isEnter)
         return true;
-    const std::vector<Contact>& contacts = proxies_[report.firstProxy].contacts;
-    return std::any_of(contacts.begin(), contacts.end(), [&](const Contact& contact) {
-        return contact.partner == report.secondProxy;
-    });
+    // Both sides list the pair: search the shorter list.
+    const std::vector<Contact>& firstContacts = proxies_[report.firstProxy].contacts;
+    const std::vector<Contact>& secondContacts = proxies_[report.secondProxy].contacts;
+    const bool searchFirst = firstContacts.size() <= secondContacts.size();
+    const std::vector<Contact>& contacts = searchFirst ? firstContacts : secondContacts;
+    const std::uint32_t partner = searchFirst ? report.secondProxy : report.firstProxy;
+    return std::any_of(contacts.begin(), contacts.end(),
+                       [partner](const Contact& contact) { return contact.partner == partner; });
 }
 
 void PhysicsWorld::Deliver(const Report& report, bool toFirst) {
     const Ref<Collider>& receiver = toFirst ? report.first : report.second;
     const Ref<Collider>& other = toFirst ? report.second : report.first;
-    if (!StillDeliverable(report) || !receiver->gameObject().activeInHierarchy())
+    if (!receiver || !other || !receiver->gameObject().activeInHierarchy())
         return;
     // A snapshot: hooks may add or destroy components. Delivery never nests, so one buffer does.
     std::vector<std::pair<Component*, ObjectId>> receivers = std::move(receivers_);
@@ -423,12 +436,17 @@ void PhysicsWorld::Deliver(const Report& report, bool toFirst) {
             receivers.emplace_back(&component, component.id());
         }
     }
+    // The pair is looked up only for objects that hear it, and again only after a hook ran.
+    bool hookRan = false;
+    if (!receivers.empty() && !StillDeliverable(report))
+        receivers.clear();
     for (const auto& [component, componentId] : receivers) {
         // Each call may destroy, disable or deactivate either side; look again before the next.
-        if (!StillDeliverable(report) || !receiver->gameObject().activeInHierarchy())
+        if (hookRan && (!StillDeliverable(report) || !receiver->gameObject().activeInHierarchy()))
             break;
         if (!ObjectRegistry::IsAlive(componentId))
             continue;
+        hookRan = true;
         Collider& otherCollider = *other;
         world().RunHook(*component, [&] {
             if (report.isCollision) {

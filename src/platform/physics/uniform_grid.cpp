@@ -69,10 +69,22 @@ void UniformGrid::Remove(std::uint32_t id, const CellRange& range) {
         eraseFrom(large_);
         return;
     }
-    for (int x = range.minX; x <= range.maxX; ++x)
-        for (int z = range.minZ; z <= range.maxZ; ++z)
-            if (Chunk* chunk = FindChunk(x >> kChunkShift, z >> kChunkShift))
+    // A proxy's cells share a chunk or two: look each chunk up once, not once per cell.
+    Chunk* chunk = nullptr;
+    int chunkX = 0, chunkZ = 0;
+    bool looked = false;
+    for (int x = range.minX; x <= range.maxX; ++x) {
+        for (int z = range.minZ; z <= range.maxZ; ++z) {
+            if (!looked || (x >> kChunkShift) != chunkX || (z >> kChunkShift) != chunkZ) {
+                chunkX = x >> kChunkShift;
+                chunkZ = z >> kChunkShift;
+                chunk = FindChunk(chunkX, chunkZ);
+                looked = true;
+            }
+            if (chunk)
                 eraseFrom(chunk->cells[SlotInChunk(x, z)]);
+        }
+    }
 }
 
 UniformGrid::Cell& UniformGrid::CellAt(int x, int z) {

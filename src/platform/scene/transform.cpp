@@ -5,8 +5,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/world.hpp"
 
@@ -20,6 +18,27 @@ float Wrap360(float degrees) {
     if (wrapped >= 359.9995f)
         wrapped = 0.f;
     return wrapped;
+}
+
+// A scale tween that ends at zero leaves a matrix without an inverse, whose NaNs would spread to
+// every position set below it.
+bool HasFlatAxisOnChain(const Transform& transform) noexcept {
+    for (const Transform* t = &transform; t; t = t->parent())
+        if (t->localScale().x == 0.f || t->localScale().y == 0.f || t->localScale().z == 0.f)
+            return true;
+    return false;
+}
+
+// Undoes the levels from the root down; an axis squashed to zero is left undivided, as
+// re-parenting does.
+glm::vec3 UndoLevels(const Transform& transform, glm::vec3 world) noexcept {
+    const glm::vec3 inParent = transform.parent() ? UndoLevels(*transform.parent(), world) : world;
+    const glm::vec3 scaled =
+        glm::conjugate(transform.localRotation()) * (inParent - transform.localPosition());
+    const glm::vec3 scale = transform.localScale();
+    return {scale.x != 0.f ? scaled.x / scale.x : scaled.x,
+            scale.y != 0.f ? scaled.y / scale.y : scaled.y,
+            scale.z != 0.f ? scaled.z / scale.z : scaled.z};
 }
 
 }  // namespace
@@ -63,8 +82,14 @@ void Transform::SetEulerAngles(glm::vec3 degrees) noexcept {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const noexcept {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) *
-                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.f), localScale_);
+    // Translation, rotation and scale written straight into the columns: the same numbers as
+    // the product of the three matrices, without multiplying mostly empty matrices.
+    const glm::mat3 rotation = glm::mat3_cast(localRotation_);
+    glm::mat4 local(1.f);
+    local[0] = glm::vec4(rotation[0] * localScale_.x, 0.f);
+    local[1] = glm::vec4(rotation[1] * localScale_.y, 0.f);
+    local[2] = glm::vec4(rotation[2] * localScale_.z, 0.f);
+    local[3] = glm::vec4(localPosition_, 1.f);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
@@ -98,7 +123,9 @@ glm::vec3 Transform::TransformPoint(glm::vec3 local) const noexcept {
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const noexcept {
-    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.f));
+    if (!HasFlatAxisOnChain(*this))
+        return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.f));
+    return UndoLevels(*this, world);
 }
 
 glm::vec3 Transform::TransformDirection(glm::vec3 local) const noexcept {

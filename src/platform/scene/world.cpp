@@ -27,8 +27,14 @@ World::~World() {
     routines_.StopEverything();
     objectGraveyard_.clear();
     componentGraveyard_.clear();
-    while (!systems_.empty())
+    while (!systems_.empty()) {
+        const WorldSystem* leaving = systems_.back().get();
         systems_.pop_back();
+        // Systems made earlier may still look for this one from their own destructors.
+        for (WorldSystem*& slot : systemsBySlot_)
+            if (slot == leaving)
+                slot = nullptr;
+    }
     gCurrentWorld = previous == this ? nullptr : previous;
 }
 
@@ -40,6 +46,10 @@ void World::MakeCurrent() noexcept {
 }
 std::uint64_t World::ComponentEpoch() noexcept {
     return gComponentEpoch;
+}
+std::size_t World::NextSystemSlot() noexcept {
+    static std::size_t next = 0;  // engine registry: one slot per system class
+    return next++;
 }
 
 // --- objects

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -204,6 +203,13 @@ class World {
     void DestroyRoots(Scene& scene);
     [[nodiscard]] Scene& SceneForNewRoots();
     static void SortByExecutionOrder(std::vector<FrameEntry>& entries);
+    // A small number per system class, handed out on first use and shared by every world.
+    [[nodiscard]] static std::size_t NextSystemSlot() noexcept;
+    template <class T>
+    [[nodiscard]] static std::size_t SystemSlotOf() noexcept {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
 
     Clock clock_;
     RoutineScheduler routines_{clock_};
@@ -234,7 +240,8 @@ class World {
     float fixedAccumulator_ = 0.f;
     bool quit_ = false;
 
-    std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
+    // Indexed by SystemSlotOf<T>(): a look-up is one load, with no hashing of type names.
+    std::vector<WorldSystem*> systemsBySlot_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
 };
 
@@ -305,24 +312,24 @@ T& World::System() {
 
 template <class T>
 T* World::FindSystem() const {
-    auto it = systemsByType_.find(std::type_index(typeid(T)));
-    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    const std::size_t slot = SystemSlotOf<T>();
+    return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
 }
 
 template <class T>
 T& World::Install(std::unique_ptr<T> system) {
     T& installed = *system;
-    const std::type_index type(typeid(T));
-    auto it = systemsByType_.find(type);
-    if (it != systemsByType_.end()) {
+    const std::size_t slot = SystemSlotOf<T>();
+    if (systemsBySlot_.size() <= slot)
+        systemsBySlot_.resize(slot + 1, nullptr);
+    if (WorldSystem* existing = systemsBySlot_[slot]) {
         for (auto& owned : systems_)
-            if (owned.get() == it->second)
+            if (owned.get() == existing)
                 owned = std::move(system);
-        it->second = &installed;
     } else {
-        systemsByType_.emplace(type, &installed);
         systems_.push_back(std::move(system));
     }
+    systemsBySlot_[slot] = &installed;
     return installed;
 }
 
