@@ -40,6 +40,7 @@ struct ProductionLedger::Station {
     Ref<BuildInventory> stock;
     int entry = -1;  // in the tally, once built
     std::int64_t held = 0;
+    bool wasCollecting = false;  // at the last booking
     // Since the last booking.
     std::int64_t unitsIn = 0;
     std::int64_t unitsOut = 0;
@@ -157,8 +158,11 @@ void ProductionLedger::Book(Station& station) {
         return;
     const std::int64_t now = StockTotal(*stock);
     const std::int64_t collected = station.held + station.unitsIn - station.unitsOut - now;
-    if (collected > 0)
+    // The routine ends the frame the worker leaves, after that frame's last payout.
+    const bool collecting = stock->IsCollecting();
+    if (collected > 0 && (collecting || station.wasCollecting))
         EntryOf(station).collectedCoins += collected * stock->ResMultip;
+    station.wasCollecting = collecting;
     station.held = now;
     station.unitsIn = 0;
     station.unitsOut = 0;

@@ -47,9 +47,10 @@ struct ProductionTally {
 //   carry one (converter and shop hexes, and hexes that take a kit) are picked once at Begin;
 //   each frame only their building handles are compared, so a building raised later (or by a
 //   kit) is watched from the frame it stands, before its first transfer.
-// - The stock is booked by conservation: what it held, plus what the cars gave it, minus what
-//   cars took from it, minus what it holds now, left through the worker's collecting, one coin a
-//   unit times the stock's ResMultip, as the collect routine pays.
+// - The stock is booked each frame by conservation: what it held, plus what the cars gave it,
+//   minus what cars took from it, minus what it holds now, left through the worker's collecting,
+//   one coin a unit times the stock's ResMultip, as the collect routine pays. A drop while no
+//   collect routine ran (the collect-all offer) is the offer's payout and is not booked here.
 // - Deliveries count the coins their pieces' landings pay.
 class ProductionLedger {
   public:

@@ -39,8 +39,10 @@ TEST(BotRun, FifteenMinutesBuyHexesInTwoRegionsAndEarnAtConvertersWithoutAnError
     EXPECT_NEAR(run.summary.gameMinutes, 15.0, 0.01);
     EXPECT_EQ(run.summary.coinsAtEnd,
               game->island().startCoins + run.summary.coinsEarned - run.summary.coinsSpent);
-    // Cars carried goods to converters and shops, and the worker collected coins there.
+    // Converter and shop hexes wait for their kits, so a standing one means the bot carried its
+    // kit there; then cars carried goods to it and the worker collected coins there.
     const ProductionTally& production = run.summary.production;
+    EXPECT_FALSE(production.stations.empty());
     EXPECT_GT(production.carriedUnits(), 0);
     EXPECT_GT(production.coins(), 0);
     EXPECT_LE(production.coins(), run.summary.coinsEarned);
