@@ -35,6 +35,7 @@
 #include "interface/ui_manager.hpp"
 #include "platform/services/ad_system.hpp"
 #include "platform/ui/button.hpp"
+#include "production/upgrade_ability.hpp"
 #include "worker/joystick.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex.hpp"
@@ -286,14 +287,19 @@ TEST_P(PanelScreenshots, EachPanelShowsLegiblyInItsPlace) {
           {PartAt(world, offers.tabs[PopUpManager::kBoostTab].Tab->gameObject().ScenePath()),
            PartAt(world, offers.tabs[PopUpManager::kIncreaseTab].Tab->gameObject().ScenePath())});
 
-    // A bought converter of a new kind brings the refund offer, as a purchase does.
+    // A bought converter of a new kind brings the refund offer, as a purchase does; its kit is
+    // taken as landed.
     Hex* converter = nullptr;
-    for (Hex* hex : world.FindObjectsOfType<Hex>())
-        if (hex->buildType == BuildType::Converter && hex->hexState != HexState::Open) {
+    for (Hex* hex : world.FindObjectsOfType<Hex>()) {
+        const UpgradeAbility* kitSite = hex->GetAbility<UpgradeAbility>();
+        if (kitSite && kitSite->awaitedBuildType == BuildType::Converter &&
+            hex->hexState != HexState::Open) {
             converter = hex;
             break;
         }
+    }
     ASSERT_NE(converter, nullptr);
+    converter->buildType = BuildType::Converter;
     converter->GetAbility<CheckStateAbility>()->ChangeState(HexState::Open);
     Seconds(0.5f);
     offers.CheckShowRefund(true);

@@ -78,8 +78,9 @@ TEST_P(KitDelivery, TheHexTakesOnlyAKitThatFitsIt) {
     const BuildType expected = c.taken ? c.kitBuild : c.hexBuild;
     EXPECT_EQ(hex->buildType, expected);
     EXPECT_EQ(scene.store().HasKey(receiver->DeliveredKey()), c.taken);
-    if (c.taken)
+    if (c.taken) {
         EXPECT_EQ(scene.store().GetInt(receiver->DeliveredKey()), static_cast<int>(expected));
+    }
 }
 
 const KitCase kKitCases[] = {
