@@ -2,6 +2,7 @@
 // under the resource tabs.
 #include "content/offers_content.hpp"
 
+#include <cstdint>
 #include <string>
 
 #include "content/interface_boxes.hpp"
@@ -32,6 +33,8 @@ constexpr glm::vec2 kTabCaptionSize{130.f, 56.f};
 constexpr glm::vec2 kTabTimeSize{110.f, 56.f};
 constexpr glm::vec2 kTabsMargin{16.f, -96.f};
 constexpr float kTabSpacing = 64.f;
+// Watching the ad doubles what the bought hex cost; the plain button gives it back once.
+constexpr std::int32_t kRefundMultiplier = 2;
 constexpr glm::vec2 kCoinSize{40.f, 40.f};
 constexpr int kTitleFontSize = 40;
 constexpr int kLineFontSize = 32;
@@ -175,6 +178,7 @@ Offer& AddTimedOffer(const OfferKit& kit, std::string_view name, std::string_vie
 PopUpRefund& AddRefund(GameObject& canvas) {
     GameObject& panel = Panel(canvas, kRefundPanelName, kRefundTitle);
     auto& offer = panel.AddComponent<PopUpRefund>();
+    offer.RefundMultiplier = kRefundMultiplier;
     offer.NameBuild = Line(panel, kBuildingName, "", {0.f, 100.f});
     auto& icon = Box(panel, kIconName, kIconSize, {-150.f, 30.f}).AddComponent<Image>();
     icon.SetColor(kRefundIconColor);
