@@ -2,14 +2,13 @@
 // producing farm and a restart from the stored progress.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 
 #include "content/island_generator.hpp"
 #include "content/island_loader.hpp"
 #include "content/scene_rig.hpp"
 #include "content/small_island.hpp"
+#include "content/temp_store.hpp"
 #include "platform/core/log.hpp"
 #include "platform/render/mesh_filter.hpp"
 #include "platform/ui/button.hpp"
@@ -33,20 +32,6 @@ std::string PathOf(const HexData& data) {
 bool Shown(const SceneRig& rig, const std::string& path) {
     return rig.world.Find("Island/" + path) != nullptr;
 }
-
-struct TempStore {
-    TempStore()
-        : path(std::filesystem::temp_directory_path() /
-               ("hexisle_scene_" + std::to_string(::getpid()) + ".db")) {
-        Remove();
-    }
-    ~TempStore() { Remove(); }
-    void Remove() const {
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(path.string() + suffix);
-    }
-    std::filesystem::path path;
-};
 
 TEST(GameScene, EveryHexOfTheDataHasItsHexWithTheDataValuesAndNothingWarns) {
     LogCapture log;
@@ -170,7 +155,7 @@ TEST(GameScene, TheUpgradePanelShowsAtTheUpgradePointAndSellsTheNextLevelWithIts
 }
 
 TEST(GameScene, ARestartFromTheSameStoreKeepsTheBoughtHexes) {
-    const TempStore store;
+    const TempStore store{"hexisle_scene_"};
     {
         SceneRig first(SmallIsland(), store.path);
         first.StartUp();

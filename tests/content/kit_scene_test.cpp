@@ -3,13 +3,13 @@
 // kind, and a delivery or a pick-up across a restart.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <string>
 
 #include "content/kit_destination.hpp"
 #include "content/kit_island.hpp"
 #include "content/scene_rig.hpp"
+#include "content/temp_store.hpp"
 #include "platform/ui/button.hpp"
 #include "production/build.hpp"
 #include "production/item.hpp"
@@ -23,20 +23,6 @@ const glm::vec3 kFarm = CellCentre(1, 0);
 const glm::vec3 kMill = CellCentre(-1, 0);
 const glm::vec3 kBakery = CellCentre(0, -1);
 const glm::vec3 kLodge = CellCentre(-1, 1);
-
-struct TempStore {
-    TempStore()
-        : path(std::filesystem::temp_directory_path() /
-               ("hexisle_kits_" + std::to_string(::getpid()) + ".db")) {
-        Remove();
-    }
-    ~TempStore() { Remove(); }
-    void Remove() const {
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(path.string() + suffix);
-    }
-    std::filesystem::path path;
-};
 
 // The worker's steps on the kit island; each walk goes by the home hex, as the hexes around it
 // do not touch each other.
@@ -128,7 +114,7 @@ TEST(KitScene, AHexOfAnotherKindLeavesTheKitWithTheWorker) {
 }
 
 TEST(KitScene, ADeliveryOutlivesARestartAndItsKitDoesNotComeBack) {
-    const TempStore store;
+    const TempStore store{"hexisle_kits_"};
     {
         KitPlay first(KitIsland(), store.path);
         first.Visit(kFarm);
@@ -147,7 +133,7 @@ TEST(KitScene, ADeliveryOutlivesARestartAndItsKitDoesNotComeBack) {
 }
 
 TEST(KitScene, AKitCarriedWhenTheGameClosesLiesAgainWhereItLay) {
-    const TempStore store;
+    const TempStore store{"hexisle_kits_"};
     glm::vec3 lay{0.f};
     {
         KitPlay first(KitIsland(), store.path);
@@ -164,7 +150,7 @@ TEST(KitScene, AKitCarriedWhenTheGameClosesLiesAgainWhereItLay) {
 
 // A game saved before kits were added to the island, with the bakery already built.
 TEST(KitScene, ASiteBuiltBeforeItsKitExistedKeepsItsBuilding) {
-    const TempStore store;
+    const TempStore store{"hexisle_kits_"};
     {
         IslandData island = KitIsland();
         island.kits.clear();
