@@ -49,25 +49,28 @@ struct ProductionLedger::Station {
     ScopedConnection delivered;
 };
 
-std::int64_t ProductionTally::collectedCoins() const noexcept {
+namespace {
+
+std::int64_t SumOver(const std::vector<StationEarnings>& stations,
+                     std::int64_t StationEarnings::*field) {
     std::int64_t total = 0;
     for (const StationEarnings& station : stations)
-        total += station.collectedCoins;
+        total += station.*field;
     return total;
+}
+
+}  // namespace
+
+std::int64_t ProductionTally::collectedCoins() const noexcept {
+    return SumOver(stations, &StationEarnings::collectedCoins);
 }
 
 std::int64_t ProductionTally::deliveredCoins() const noexcept {
-    std::int64_t total = 0;
-    for (const StationEarnings& station : stations)
-        total += station.deliveredCoins;
-    return total;
+    return SumOver(stations, &StationEarnings::deliveredCoins);
 }
 
 std::int64_t ProductionTally::deliveredPieces() const noexcept {
-    std::int64_t total = 0;
-    for (const StationEarnings& station : stations)
-        total += station.deliveredPieces;
-    return total;
+    return SumOver(stations, &StationEarnings::deliveredPieces);
 }
 
 std::int64_t ProductionTally::carriedUnits() const noexcept {
