@@ -66,8 +66,7 @@ void PhysicsWorld::Register(Collider& collider) {
     ClassifyCarrier(id);
     ReadProxy(id);
     grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy));
-    proxy.dirty = true;
-    dirty_.push_back(id);
+    MarkDirty(id);
     if (collider.isBody())
         ReclassifyUnder(collider.gameObject());
 }
@@ -86,7 +85,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
         moving_.pop_back();
     }
     if (proxy.dirty)
-        std::erase(dirty_, id);
+        dirty_[proxy.dirtySlot] = kNoDirtyEntry;
     std::vector<Contact> keepCapacity = std::move(proxy.contacts);
     proxy = Proxy{};
     proxy.contacts = std::move(keepCapacity);
@@ -107,10 +106,15 @@ void PhysicsWorld::Refresh(Collider& collider) {
     ReadProxy(id);
     Proxy& proxy = proxies_[id];
     grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy));
-    if (!proxy.dirty) {
-        proxy.dirty = true;
-        dirty_.push_back(id);
-    }
+    if (!proxy.dirty)
+        MarkDirty(id);
+}
+
+void PhysicsWorld::MarkDirty(std::uint32_t id) {
+    Proxy& proxy = proxies_[id];
+    proxy.dirty = true;
+    proxy.dirtySlot = static_cast<std::uint32_t>(dirty_.size());
+    dirty_.push_back(id);
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody& body) {
@@ -247,6 +251,8 @@ void PhysicsWorld::FindPairs() {
     for (const std::uint32_t id : moving_)
         ProcessProxy(id);
     for (const std::uint32_t id : dirty_) {
+        if (id == kNoDirtyEntry)
+            continue;
         ProcessProxy(id);
         proxies_[id].dirty = false;
     }

@@ -93,6 +93,7 @@ class PhysicsWorld final : public WorldSystem {
         bool dirty = false;
         bool inUse = false;
         std::int32_t movingSlot = -1;
+        std::uint32_t dirtySlot = 0;  // its entry in dirty_ while dirty
         Collider* collider = nullptr;
         Shape shape;
         UniformGrid::CellRange cells;
@@ -131,6 +132,8 @@ class PhysicsWorld final : public WorldSystem {
     void ReclassifyUnder(GameObject& root);
     void FindPairs();
     void ProcessProxy(std::uint32_t id);
+    void MarkDirty(std::uint32_t id);
+    static constexpr std::uint32_t kNoDirtyEntry = ~std::uint32_t{0};
     static constexpr UniformGrid::Kinds kTriggerKind = 1;
     static constexpr UniformGrid::Kinds kSolidKind = 2;         // stays put
     static constexpr UniformGrid::Kinds kCarriedSolidKind = 4;  // moves with a body
@@ -158,6 +161,7 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<std::uint32_t> processedSteps_;
     std::vector<std::uint32_t> freeProxies_;
     std::vector<std::uint32_t> moving_;
+    // Unregistered entries are blanked in place, so tearing many down stays linear.
     std::vector<std::uint32_t> dirty_;
     std::size_t pairCount_ = 0;
     std::vector<Report> reports_;
