@@ -14,7 +14,7 @@
 #include "platform/scene/world.hpp"
 #include "platform/settings/settings_system.hpp"
 #include "production/resources_manager.hpp"
-#include "worker/joystick.hpp"
+#include "worker/fixture/stick_walk.hpp"
 #include "world/hex.hpp"
 #include "world/hex_manager.hpp"
 
@@ -53,17 +53,7 @@ struct SceneRig {
     [[nodiscard]] GameObject& worker() const { return object("Worker"); }
     // Walks the worker with the stick, as a player would, until it stands on `target`.
     void WalkOnto(glm::vec3 target) {
-        Joystick& stick = *Joystick::Instance();
-        for (int frame = 0; frame < 600; ++frame) {
-            const glm::vec3 at = worker().transform().position();
-            const glm::vec2 left{target.x - at.x, target.z - at.z};
-            if (glm::length(left) < 0.2f)
-                break;
-            // The camera looks along +z, so the stick's up walks +z and its right +x.
-            stick.Feed(glm::normalize(left));
-            Frames(1);
-        }
-        stick.Feed(glm::vec2(0.f));
+        fixture::WalkWithStick(worker(), target, [this] { Frames(1); });
     }
     [[nodiscard]] int coins() const { return ResourcesManager::Instance()->SoftResource(); }
     [[nodiscard]] HexManager& registry() const { return *HexManager::Instance(); }

@@ -36,7 +36,7 @@
 #include "platform/services/ad_system.hpp"
 #include "platform/ui/button.hpp"
 #include "production/upgrade_ability.hpp"
-#include "worker/joystick.hpp"
+#include "worker/fixture/stick_walk.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex.hpp"
 #include "world/hex_grid_geometry.hpp"
@@ -167,18 +167,9 @@ class PanelScreenshots : public ::testing::TestWithParam<glm::ivec2> {
                 << "too few pixels of the label colour " << w.x << "," << w.y << "," << w.z;
     }
 
-    // As a player steers: the stick towards the point until the worker stands on it.
+    // As a player steers, then one frame more for the hex under the worker to answer.
     void WalkOnto(glm::vec3 target) {
-        Joystick& stick = *Joystick::Instance();
-        for (int frame = 0; frame < 600; ++frame) {
-            const glm::vec3 at = world.FindWithTag(kPlayerTag)->transform().position();
-            const glm::vec2 left{target.x - at.x, target.z - at.z};
-            if (glm::length(left) < 0.2f)
-                break;
-            stick.Feed(glm::normalize(left));
-            Frames(1);
-        }
-        stick.Feed(glm::vec2(0.f));
+        fixture::WalkWithStick(*world.FindWithTag(kPlayerTag), target, [this] { Frames(1); });
         Frames(1);
     }
 
