@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "content/kit_destination.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/world.hpp"
 #include "production/item.hpp"
@@ -24,17 +25,7 @@ Item* BotKits::Carried(Character& worker) {
 }
 
 Hex* BotKits::DestinationOf(const Item& kit) const {
-    Hex* anyTaker = nullptr;
-    for (const Ref<UpgradeAbility>& entry : takers_) {
-        const UpgradeAbility* taker = entry.get();
-        if (!taker || !taker->gameObject().activeInHierarchy() || !taker->WaitsFor(kit))
-            continue;
-        if (taker->awaitedKit.get() == &kit)
-            return taker->unit();
-        if (!anyTaker)
-            anyTaker = taker->unit();
-    }
-    return anyTaker;
+    return KitDestination(takers_, kit);
 }
 
 void BotKits::Search(World& world) {

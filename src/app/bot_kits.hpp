@@ -21,8 +21,8 @@ class World;
 //   once per kSearchSeconds of game time; between searches the kept handles are read, and one
 //   destroyed since reads as none. Which kits lie ready is re-read every kRefreshSeconds.
 // - A kit counts only while it lies active and a hex waits for it, so the bot never carries one
-//   nowhere. The hex is chosen as KitDestination does (the hex the kit lay for, else the first
-//   that takes it), over the kept hexes instead of a scene search per kit.
+//   nowhere. The hex is chosen by KitDestination over the kept hexes instead of a scene search
+//   per kit.
 // - The worker carries at most one kit; Carried gives it.
 class BotKits {
   public:
