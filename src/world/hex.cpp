@@ -9,6 +9,7 @@
 #include "platform/settings/settings_system.hpp"
 #include "platform/ui/text.hpp"
 #include "world/cost_editor_updater.hpp"
+#include "world/hex_roster.hpp"
 
 namespace hexisle {
 namespace {
@@ -67,6 +68,13 @@ float Hex::GetUpTimeAutoMining() const {
 }
 std::int32_t Hex::GetUpConvertK() const {
     return CurrentUpgrade().convertK;
+}
+
+void Hex::Construct() {
+    const bool firstTime = !IsConstructed();
+    Unit<Hex>::Construct();
+    if (firstTime)
+        world().System<HexRoster>().Announce(*this);
 }
 
 void Hex::UpdateEditingLabels() const {

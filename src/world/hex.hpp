@@ -67,6 +67,9 @@ class Hex : public Unit<Hex> {
     // the editing side calls it; during play a hex does nothing per frame.
     void UpdateEditingLabels() const;
 
+    // Announces the hex to the world's roster, which the registry searches at start-up.
+    void Construct() override;
+
   private:
     [[nodiscard]] const UpgradeStats& CurrentUpgrade() const;
 };

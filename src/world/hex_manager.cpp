@@ -12,6 +12,7 @@
 #include "platform/routines/wait.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex_cost_text.hpp"
+#include "world/hex_roster.hpp"
 #include "world/save_hexes.hpp"
 
 namespace hexisle {
@@ -27,7 +28,7 @@ void HexManager::Start() {
 
 Routine HexManager::InitializeHexes() {
     std::vector<Ref<Hex>> found;
-    for (Hex* hex : gameObject().GetComponentsInChildren<Hex>())
+    for (Hex* hex : world().System<HexRoster>().HexesUnder(gameObject()))
         found.emplace_back(hex);
     co_await Wait::Frame();
 
@@ -61,6 +62,10 @@ void HexManager::RegisterHex(Hex& hex) {
 }
 
 bool HexManager::IsRegistered(const Hex& hex) const {
+    // Every state entry asks: a hex's id names its own entry unless an earlier hex left.
+    if (const auto index = static_cast<std::size_t>(hex.hexId);
+        hex.hexId >= 0 && index < hexes.size() && hexes[index].id() == hex.id())
+        return true;
     return _registered.contains(hex.instanceId());
 }
 

@@ -36,7 +36,11 @@ bool SaveHexes::IsRegisteredId(std::int32_t id) const {
 std::optional<std::size_t> SaveHexes::FindEntry(const std::shared_ptr<HexesSaves>& record,
                                                 std::int32_t id) {
     const std::vector<HexData>& entries = record->hexDatas;
-    if (_indexedRecord.lock() != record || entries.size() < _indexedCount)
+    // Same owner, without the atomic traffic of lock(): the weak handle keeps the old record's
+    // control block, so a new record can never pass for it.
+    const bool sameRecord =
+        !_indexedRecord.owner_before(record) && !record.owner_before(_indexedRecord);
+    if (!sameRecord || entries.size() < _indexedCount)
         ResetIndex(record);
     for (; _indexedCount < entries.size(); ++_indexedCount)
         _entryById.try_emplace(entries[_indexedCount].id, _indexedCount);
