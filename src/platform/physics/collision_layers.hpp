@@ -36,6 +36,10 @@ class CollisionLayers {
     [[nodiscard]] bool IsCollisionIgnored(int a, int b) const noexcept {
         return (ignored_[Index(a)] & MaskOf(b)) != 0;
     }
+    // Bit b set for each layer b that layer ignores; IsCollisionIgnored(layer, b) in one word.
+    [[nodiscard]] std::uint32_t IgnoredLayersOf(int layer) const noexcept {
+        return ignored_[Index(layer)];
+    }
 
     [[nodiscard]] static constexpr std::uint32_t MaskOf(int layer) noexcept {
         return layer >= 0 && layer < kCount ? 1u << layer : 0u;

@@ -18,6 +18,21 @@ namespace hexisle {
 namespace {
 // Room made on a proxy's first contact.
 constexpr std::size_t kFirstContactCapacity = 8;
+// Reports ahead of the one being delivered whose objects are fetched early.
+constexpr std::size_t kDeliveryLookAhead = 8;
+// Leaves the exact test the last word on pairs that only just touch.
+constexpr float kBoundsRejectSlack = 1e-4f;
+
+// A tiled neighbour's bounds often meet a sphere's bounds while the sphere passes its corner:
+// the nearest point of the bounds settles those without the exact test.
+bool SphereMissesBounds(const Shape& shape, const Aabb& bounds) noexcept {
+    const auto* sphere = std::get_if<SphereShape>(&shape);
+    if (!sphere)
+        return false;
+    const glm::vec3 offset = sphere->center - glm::clamp(sphere->center, bounds.min, bounds.max);
+    const float reach = sphere->radius * (1.f + kBoundsRejectSlack) + kBoundsRejectSlack;
+    return glm::dot(offset, offset) > reach * reach;
+}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) : WorldSystem(world) {}
@@ -56,6 +71,7 @@ void PhysicsWorld::Register(Collider& collider) {
     }
     Proxy& proxy = proxies_[id];
     proxy.collider = &collider;
+    proxy.handle = collider;
     proxy.object = &collider.gameObject();
     proxy.isTrigger = collider.isTrigger();
     proxy.inUse = true;
@@ -65,7 +81,7 @@ void PhysicsWorld::Register(Collider& collider) {
         AddCarrier(collider.gameObject());
     ClassifyCarrier(id);
     ReadProxy(id);
-    grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy));
+    grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy), proxy.layer);
     MarkDirty(id);
     if (collider.isBody())
         ReclassifyUnder(collider.gameObject());
@@ -77,7 +93,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     const std::uint32_t id = collider.proxy_;
     Proxy& proxy = proxies_[id];
     DropPairs(id);
-    grid_.Remove(id, proxy.cells);
+    grid_.Remove(id, proxy.cells, proxy.movingSlot >= 0);
     if (proxy.movingSlot >= 0) {
         const auto slot = static_cast<std::size_t>(proxy.movingSlot);
         moving_[slot] = moving_.back();
@@ -101,11 +117,11 @@ void PhysicsWorld::Refresh(Collider& collider) {
     if (!collider.isTracked())
         return;
     const std::uint32_t id = collider.proxy_;
-    grid_.Remove(id, proxies_[id].cells);
+    grid_.Remove(id, proxies_[id].cells, proxies_[id].movingSlot >= 0);
     ClassifyCarrier(id);
     ReadProxy(id);
     Proxy& proxy = proxies_[id];
-    grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy));
+    grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy), proxy.layer);
     if (!proxy.dirty)
         MarkDirty(id);
 }
@@ -199,7 +215,8 @@ void PhysicsWorld::SetCellSize(float cellSize) {
         if (!proxy.inUse)
             continue;
         proxy.cells = grid_.RangeOf(proxy.bounds);
-        grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy));
+        grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy),
+                     proxy.layer);
     }
 }
 
@@ -234,8 +251,8 @@ void PhysicsWorld::SyncMoving() {
         ReadProxy(id);
         const Proxy& proxy = proxies_[id];
         if (proxy.cells != before) {
-            grid_.Remove(id, before);
-            grid_.Insert(id, proxy.cells, proxy.bounds, true, KindsOf(proxy));
+            grid_.Remove(id, before, true);
+            grid_.Insert(id, proxy.cells, proxy.bounds, true, KindsOf(proxy), proxy.layer);
         }
     }
 }
@@ -289,8 +306,11 @@ bool PhysicsWorld::HearsContacts(const GameObject& object) noexcept {
 
 // Solids touch a little before they overlap: the carried side is grown by the contact offset.
 bool PhysicsWorld::Touching(const Proxy& a, const Proxy& b) noexcept {
-    if (a.isTrigger || b.isTrigger)
+    if (a.isTrigger || b.isTrigger) {
+        if (SphereMissesBounds(a.shape, b.bounds) || SphereMissesBounds(b.shape, a.bounds))
+            return false;
         return Overlap(a.shape, b.shape);
+    }
     if (a.body.IsNone())
         return Overlap(a.shape, Inflated(b.shape, kContactOffset));
     return Overlap(Inflated(a.shape, kContactOffset), b.shape);
@@ -304,7 +324,7 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
     processedSteps_[id] = step_;
     const Proxy& self = proxies_[id];
     grid_.Query(
-        self.cells, self.bounds,
+        self.bounds,
         [&](std::uint32_t otherId) {
             if (otherId == id || processedSteps_[otherId] == step_)
                 return;
@@ -319,7 +339,7 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
                 AddPair(id, otherId);
             }
         },
-        PartnerKindsOf(self));
+        {.kinds = PartnerKindsOf(self), .ignoredLayers = layers_.IgnoredLayersOf(self.layer)});
     // A partner processed earlier this step decided for the pair: it ended it or it stands.
     std::vector<Contact>& contacts = proxies_[id].contacts;
     for (std::size_t i = 0; i < contacts.size();) {
@@ -334,8 +354,10 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
                             .isCollision = solid,
                             .firstProxy = first,
                             .secondProxy = second,
-                            .first = proxies_[first].collider,
-                            .second = proxies_[second].collider});
+                            .first = proxies_[first].handle,
+                            .second = proxies_[second].handle,
+                            .firstObject = proxies_[first].object,
+                            .secondObject = proxies_[second].object});
         RemoveContact(contact.partner, id);
         contacts[i] = contacts.back();
         contacts.pop_back();
@@ -364,8 +386,10 @@ void PhysicsWorld::AddPair(std::uint32_t a, std::uint32_t b) {
     Report report{.isEnter = true,
                   .firstProxy = first,
                   .secondProxy = second,
-                  .first = proxies_[first].collider,
-                  .second = proxies_[second].collider};
+                  .first = proxies_[first].handle,
+                  .second = proxies_[second].handle,
+                  .firstObject = proxies_[first].object,
+                  .secondObject = proxies_[second].object};
     if (!proxies_[first].isTrigger && !proxies_[second].isTrigger) {
         const ContactPoint contact = ContactBetween(proxies_[first].shape, proxies_[second].shape);
         report.isCollision = true;
@@ -401,9 +425,15 @@ void PhysicsWorld::DeliverReports() {
         return;
     std::vector<Report> reports;
     reports.swap(reports_);
-    for (const Report& report : reports) {
-        Deliver(report, true);
-        Deliver(report, false);
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        // Both sides' objects are cold by now and each is read at once: fetch them ahead.
+        if (i + kDeliveryLookAhead < reports.size()) {
+            const Report& ahead = reports[i + kDeliveryLookAhead];
+            __builtin_prefetch(ahead.firstObject);
+            __builtin_prefetch(ahead.secondObject);
+        }
+        Deliver(reports[i], true);
+        Deliver(reports[i], false);
     }
     reports.clear();
     if (reports_.empty())
@@ -429,12 +459,13 @@ bool PhysicsWorld::StillDeliverable(const Report& report) const {
 void PhysicsWorld::Deliver(const Report& report, bool toFirst) {
     const Ref<Collider>& receiver = toFirst ? report.first : report.second;
     const Ref<Collider>& other = toFirst ? report.second : report.first;
-    if (!receiver || !other || !receiver->gameObject().activeInHierarchy())
+    // A live collider is still on the object it was reported with.
+    const GameObject& object = *(toFirst ? report.firstObject : report.secondObject);
+    if (!receiver || !other || !object.activeInHierarchy())
         return;
     // A snapshot: hooks may add or destroy components. Delivery never nests, so one buffer does.
     std::vector<std::pair<Component*, ObjectId>> receivers = std::move(receivers_);
     receivers.clear();
-    const GameObject& object = receiver->gameObject();
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         const ComponentClass& described = *object.componentClasses()[i];
         if (report.isCollision ? described.hasCollisionHooks : described.hasTriggerHooks) {
@@ -448,7 +479,7 @@ void PhysicsWorld::Deliver(const Report& report, bool toFirst) {
         receivers.clear();
     for (const auto& [component, componentId] : receivers) {
         // Each call may destroy, disable or deactivate either side; look again before the next.
-        if (hookRan && (!StillDeliverable(report) || !receiver->gameObject().activeInHierarchy()))
+        if (hookRan && (!StillDeliverable(report) || !object.activeInHierarchy()))
             break;
         if (!ObjectRegistry::IsAlive(componentId))
             continue;
@@ -484,16 +515,15 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
     const Shape sphere = SphereShape{center, radius};
     const Aabb area = BoundsOf(sphere);
     const UniformGrid::Kinds wanted = includeTriggers ? UniformGrid::kAnyKind : kSolidKinds;
-    grid_.Query(
-        grid_.RangeOf(area), area,
-        [&](std::uint32_t id) {
-            const Proxy& proxy = proxies_[id];
-            if (!(CollisionLayers::MaskOf(proxy.object->layer()) & layerMask))
-                return;
-            if (proxy.bounds.Overlaps(area) && Overlap(sphere, proxy.shape))
-                found.push_back(proxy.collider);
-        },
-        wanted);
+    grid_.Query(area,
+                [&](std::uint32_t id) {
+                    const Proxy& proxy = proxies_[id];
+                    if (!(CollisionLayers::MaskOf(proxy.object->layer()) & layerMask))
+                        return;
+                    if (proxy.bounds.Overlaps(area) && Overlap(sphere, proxy.shape))
+                        found.push_back(proxy.collider);
+                },
+                {.kinds = wanted});
     return found;
 }
 
@@ -504,7 +534,7 @@ void PhysicsWorld::CollectSolidsNear(const Aabb& area, const Collider& self,
         return;
     const Proxy& mover = proxies_[self.proxy_];
     grid_.Query(
-        grid_.RangeOf(area), area,
+        area,
         [&](std::uint32_t id) {
             const Proxy& proxy = proxies_[id];
             if (proxy.isTrigger || proxy.object == mover.object || !proxy.bounds.Overlaps(area))
@@ -515,7 +545,7 @@ void PhysicsWorld::CollectSolidsNear(const Aabb& area, const Collider& self,
                 return;
             out.push_back(proxy.shape);
         },
-        kSolidKinds);
+        {.kinds = kSolidKinds});
 }
 
 }  // namespace hexisle

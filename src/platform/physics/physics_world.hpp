@@ -95,6 +95,7 @@ class PhysicsWorld final : public WorldSystem {
         std::int32_t movingSlot = -1;
         std::uint32_t dirtySlot = 0;  // its entry in dirty_ while dirty
         Collider* collider = nullptr;
+        Ref<Collider> handle;  // made while the collider is at hand, so reports need not visit it
         Shape shape;
         UniformGrid::CellRange cells;
         std::vector<Contact> contacts;
@@ -106,6 +107,8 @@ class PhysicsWorld final : public WorldSystem {
         std::uint32_t secondProxy = 0;
         Ref<Collider> first;
         Ref<Collider> second;
+        const GameObject* firstObject = nullptr;
+        const GameObject* secondObject = nullptr;
         glm::vec3 point{0.f};   // where a solid contact began
         glm::vec3 normal{0.f};  // from the second side towards the first
     };

@@ -40,14 +40,37 @@ UniformGrid::CellRange UniformGrid::RangeOf(const Aabb& bounds) const noexcept {
 }
 
 void UniformGrid::Insert(std::uint32_t id, const CellRange& range, const Aabb& bounds, bool moving,
-                         Kinds kinds) {
+                         Kinds kinds, int layer) {
     if (range.IsEmpty())
         return;
-    const Entry entry =
-        moving ? Entry{id, -kEverywhere, -kEverywhere, kEverywhere, kEverywhere, kinds}
-               : Entry{id, bounds.min.x, bounds.min.z, bounds.max.x, bounds.max.z, kinds};
+    const std::uint8_t layerBit = LayerBitOf(layer);
+    Entry entry{.id = id,
+                .minX = bounds.min.x,
+                .minZ = bounds.min.z,
+                .maxX = bounds.max.x,
+                .maxZ = bounds.max.z,
+                .kinds = kinds,
+                .layerBit = layerBit,
+                .spread = true};
+    if (moving) {
+        entry.minX = entry.minZ = -kEverywhere;
+        entry.maxX = entry.maxZ = kEverywhere;
+    }
     if (IsLarge(range)) {
+        entry.spread = false;
         large_.push_back(entry);
+        return;
+    }
+    if (KeptInLowCorner(range, moving)) {
+        entry.spread = false;
+        // Reaches only grow: a query looking one cell too far costs less than tracking them.
+        reachX_[layerBit] =
+            std::max(reachX_[layerBit], static_cast<std::uint8_t>(range.maxX - range.minX));
+        reachZ_[layerBit] =
+            std::max(reachZ_[layerBit], static_cast<std::uint8_t>(range.maxZ - range.minZ));
+        if (reachX_[layerBit] > 0 || reachZ_[layerBit] > 0)
+            reachingLayers_ |= LayerBits{1} << layerBit;
+        CellAt(range.minX, range.minZ).push_back(entry);
         return;
     }
     for (int x = range.minX; x <= range.maxX; ++x)
@@ -55,18 +78,25 @@ void UniformGrid::Insert(std::uint32_t id, const CellRange& range, const Aabb& b
             CellAt(x, z).push_back(entry);
 }
 
-void UniformGrid::Remove(std::uint32_t id, const CellRange& range) {
+void UniformGrid::RemoveFrom(Cell& cell, std::uint32_t id) noexcept {
+    const auto found =
+        std::find_if(cell.begin(), cell.end(), [id](const Entry& entry) { return entry.id == id; });
+    if (found == cell.end())
+        return;
+    *found = cell.back();
+    cell.pop_back();
+}
+
+void UniformGrid::Remove(std::uint32_t id, const CellRange& range, bool moving) {
     if (range.IsEmpty())
         return;
-    // Order within a cell decides report order, so erase rather than swap.
-    auto eraseFrom = [id](Cell& cell) {
-        const auto found = std::find_if(cell.begin(), cell.end(),
-                                        [id](const Entry& entry) { return entry.id == id; });
-        if (found != cell.end())
-            cell.erase(found);
-    };
     if (IsLarge(range)) {
-        eraseFrom(large_);
+        RemoveFrom(large_, id);
+        return;
+    }
+    if (KeptInLowCorner(range, moving)) {
+        if (Chunk* chunk = FindChunk(range.minX >> kChunkShift, range.minZ >> kChunkShift))
+            RemoveFrom(chunk->cells[SlotInChunk(range.minX, range.minZ)], id);
         return;
     }
     // A proxy's cells share a chunk or two: look each chunk up once, not once per cell.
@@ -82,7 +112,7 @@ void UniformGrid::Remove(std::uint32_t id, const CellRange& range) {
                 looked = true;
             }
             if (chunk)
-                eraseFrom(chunk->cells[SlotInChunk(x, z)]);
+                RemoveFrom(chunk->cells[SlotInChunk(x, z)], id);
         }
     }
 }
@@ -102,6 +132,9 @@ void UniformGrid::Clear() {
     chunkIndex_.Clear();
     chunks_.clear();
     large_.clear();
+    reachX_ = {};
+    reachZ_ = {};
+    reachingLayers_ = 0;
 }
 
 }  // namespace hexisle

@@ -1,10 +1,13 @@
 // The broadphase: a uniform grid of columns over the ground plane, holding proxy ids per cell.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/key_map.hpp"
@@ -13,13 +16,22 @@
 namespace hexisle {
 
 // A proxy that stays put costs nothing here after its insertion; a query visits only the cells
-// it covers, and skips the entries of proxies that stay put whose bounds miss it without looking
-// at the proxies themselves. Cells come in square chunks found through one hash lookup, so
-// neighbouring cells sit together in memory. Proxies spanning very many cells (a ground slab)
-// live in one list that every query visits, so they neither flood the cells nor slow insertion.
+// near it, and skips the entries whose kind or layer it does not want, or whose bounds miss it,
+// without looking at the proxies themselves. A small proxy that stays put lives in the one cell
+// of its bounds' low corner, and queries reach back by the widest such proxy: the cells stay
+// short, and inserting or removing one touches one cell; a query reaches back only as far as
+// the layers it wants need. Moving proxies and wider ones are
+// listed in every cell they cover. Cells come in square chunks found through one hash lookup,
+// so neighbouring cells sit together in memory. Proxies spanning very many cells (a ground
+// slab) live in one list that every query visits, so they neither flood the cells nor slow
+// insertion. Order within a cell is not kept across removals; it depends only on the sequence
+// of insertions and removals, so queries are repeatable.
 class UniformGrid {
   public:
     static constexpr int kMaxCellsPerProxy = 256;
+    // A proxy that stays put and covers at most this many cells more along each axis than its
+    // low corner's is kept in that one cell.
+    static constexpr int kMaxLowCornerReach = 2;
 
     struct CellRange {
         int minX = 0;
@@ -39,6 +51,13 @@ class UniformGrid {
     using Kinds = std::uint8_t;
     static constexpr Kinds kAnyKind = 0xFF;
 
+    // What a query passes over on the entry alone: kinds it does not want, and layers whose bit
+    // is set in `ignoredLayers` (entries on a layer outside 0..31 have no bit and always pass).
+    struct Filter {
+        Kinds kinds = kAnyKind;
+        std::uint32_t ignoredLayers = 0;
+    };
+
     // Throws std::invalid_argument unless the cell size is finite and positive.
     explicit UniformGrid(float cellSize);
 
@@ -47,28 +66,40 @@ class UniformGrid {
     [[nodiscard]] CellRange RangeOf(const Aabb& bounds) const noexcept;
 
     // A moving proxy's entries match every query: its bounds change without re-insertion.
+    // Remove takes the range and `moving` the proxy was inserted with.
     void Insert(std::uint32_t id, const CellRange& range, const Aabb& bounds, bool moving,
-                Kinds kinds = kAnyKind);
-    void Remove(std::uint32_t id, const CellRange& range);
+                Kinds kinds = kAnyKind, int layer = 0);
+    void Remove(std::uint32_t id, const CellRange& range, bool moving);
     void Clear();
 
-    // Calls visit(id) once for every proxy of a wanted kind in the range's cells or in the list
-    // of large ones that moves or whose bounds meet `area` over the ground plane.
+    // Calls visit(id) once for every proxy that passes the filter, in the cells near `area` or
+    // in the list of large ones, that moves or whose bounds meet `area` over the ground plane.
     template <class Visitor>
-    void Query(const CellRange& range, const Aabb& area, Visitor&& visit, Kinds wanted = kAnyKind);
+    void Query(const Aabb& area, Visitor&& visit, Filter filter = {});
 
   private:
     static constexpr int kChunkShift = 3;
     static constexpr int kChunkSide = 1 << kChunkShift;
+    static constexpr std::uint8_t kNoLayerBit = 32;
+    using LayerBits = std::uint64_t;  // one bit per layer, and kNoLayerBit
 
     struct Entry {
         std::uint32_t id;
-        float minX, minZ, maxX, maxZ;
+        float minX;
+        float minZ;
+        float maxX;
+        float maxZ;
         Kinds kinds;
+        std::uint8_t layerBit;  // kNoLayerBit for layers outside 0..31
+        bool spread;            // listed in several cells, so a query may meet it more than once
 
         [[nodiscard]] bool Meets(const Aabb& area) const noexcept {
             return minX <= area.max.x && area.min.x <= maxX && minZ <= area.max.z &&
                    area.min.z <= maxZ;
+        }
+        [[nodiscard]] bool Passes(Filter filter) const noexcept {
+            return (kinds & filter.kinds) &&
+                   (layerBit == kNoLayerBit || !((filter.ignoredLayers >> layerBit) & 1u));
         }
     };
     using Cell = std::vector<Entry>;
@@ -83,6 +114,10 @@ class UniformGrid {
     [[nodiscard]] static bool IsLarge(const CellRange& range) noexcept {
         return range.CellCount() > kMaxCellsPerProxy;
     }
+    [[nodiscard]] static bool KeptInLowCorner(const CellRange& range, bool moving) noexcept {
+        return !moving && range.maxX - range.minX <= kMaxLowCornerReach &&
+               range.maxZ - range.minZ <= kMaxLowCornerReach;
+    }
     [[nodiscard]] static std::size_t SlotInChunk(int x, int z) noexcept {
         return static_cast<std::size_t>(((x & (kChunkSide - 1)) << kChunkShift) |
                                         (z & (kChunkSide - 1)));
@@ -92,12 +127,22 @@ class UniformGrid {
         return index == KeyMap::kMissing ? nullptr : chunks_[index].get();
     }
     [[nodiscard]] Cell& CellAt(int x, int z);
+    static void RemoveFrom(Cell& cell, std::uint32_t id) noexcept;
+    [[nodiscard]] static std::uint8_t LayerBitOf(int layer) noexcept {
+        return layer >= 0 && layer < kNoLayerBit ? static_cast<std::uint8_t>(layer) : kNoLayerBit;
+    }
+    // How far back, in cells, a query that passes the filter must look.
+    [[nodiscard]] std::pair<int, int> ReachFor(Filter filter) const noexcept;
     template <class Visitor>
-    void VisitCell(const Cell& cell, const Aabb& area, Kinds wanted, Visitor& visit);
+    void VisitCell(const Cell& cell, const Aabb& area, Filter filter, Visitor& visit);
     [[nodiscard]] bool FirstVisit(std::uint32_t id);
 
     float cellSize_;
     float inverseCellSize_;
+    // Per layer bit: the widest reach, in cells, of its proxies kept in their low corner's cell.
+    std::array<std::uint8_t, kNoLayerBit + 1> reachX_{};
+    std::array<std::uint8_t, kNoLayerBit + 1> reachZ_{};
+    LayerBits reachingLayers_ = 0;
     // Chunks are made on first use and kept: moving proxies come back to them.
     KeyMap chunkIndex_;
     std::vector<std::unique_ptr<Chunk>> chunks_;
@@ -107,19 +152,23 @@ class UniformGrid {
 };
 
 template <class Visitor>
-void UniformGrid::VisitCell(const Cell& cell, const Aabb& area, Kinds wanted, Visitor& visit) {
+void UniformGrid::VisitCell(const Cell& cell, const Aabb& area, Filter filter, Visitor& visit) {
     for (const Entry& entry : cell)
-        if ((entry.kinds & wanted) && entry.Meets(area) && FirstVisit(entry.id))
+        if (entry.Passes(filter) && entry.Meets(area) && (!entry.spread || FirstVisit(entry.id)))
             visit(entry.id);
 }
 
 template <class Visitor>
-void UniformGrid::Query(const CellRange& range, const Aabb& area, Visitor&& visit, Kinds wanted) {
+void UniformGrid::Query(const Aabb& area, Visitor&& visit, Filter filter) {
     if (++queryStamp_ == 0) {
         std::fill(visitStamps_.begin(), visitStamps_.end(), 0u);
         queryStamp_ = 1;
     }
+    CellRange range = RangeOf(area);
     if (!range.IsEmpty() && !IsLarge(range)) {
+        const auto [reachX, reachZ] = ReachFor(filter);
+        range.minX -= reachX;
+        range.minZ -= reachZ;
         const Chunk* chunk = nullptr;
         int chunkX = 0, chunkZ = 0;
         for (int x = range.minX; x <= range.maxX; ++x) {
@@ -134,16 +183,27 @@ void UniformGrid::Query(const CellRange& range, const Aabb& area, Visitor&& visi
                         continue;
                     }
                 }
-                VisitCell(chunk->cells[SlotInChunk(x, z)], area, wanted, visit);
+                VisitCell(chunk->cells[SlotInChunk(x, z)], area, filter, visit);
             }
         }
     } else if (!range.IsEmpty()) {
         // A query as large as the world: walking the cells would cost more than the proxies.
         for (const std::unique_ptr<Chunk>& each : chunks_)
             for (const Cell& cell : each->cells)
-                VisitCell(cell, area, wanted, visit);
+                VisitCell(cell, area, filter, visit);
     }
-    VisitCell(large_, area, wanted, visit);
+    VisitCell(large_, area, filter, visit);
+}
+
+inline std::pair<int, int> UniformGrid::ReachFor(Filter filter) const noexcept {
+    int reachX = 0, reachZ = 0;
+    for (LayerBits layers = reachingLayers_ & ~LayerBits{filter.ignoredLayers}; layers != 0;
+         layers &= layers - 1) {
+        const auto bit = static_cast<std::size_t>(std::countr_zero(layers));
+        reachX = std::max<int>(reachX, reachX_[bit]);
+        reachZ = std::max<int>(reachZ, reachZ_[bit]);
+    }
+    return {reachX, reachZ};
 }
 
 inline bool UniformGrid::FirstVisit(std::uint32_t id) {
