@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "../tests/world/fixture/fixture_island.hpp"
+#include "world/hex_roster.hpp"
 
 namespace hexisle {
 namespace {
@@ -105,6 +107,33 @@ void BM_WorldIdleFrame(benchmark::State& state) {
     state.counters["hexes"] = side * side;
 }
 BENCHMARK(BM_WorldIdleFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The registry's first start-up step: the hexes below it in hierarchy order, through the roster
+// and, for comparison, through the full search over every part of every hex.
+void HexSearch(benchmark::State& state, bool fullWalk) {
+    const int side = static_cast<int>(state.range(0));
+    Log::SetTerminalEnabled(false);
+    FixtureIsland island(GeneratedIsland(side));
+    const GameObject& root = island.hexManager().gameObject();
+    HexRoster& roster = island.world.System<HexRoster>();
+    for (auto _ : state) {
+        std::vector<Hex*> found =
+            fullWalk ? root.GetComponentsInChildren<Hex>() : roster.HexesUnder(root);
+        benchmark::DoNotOptimize(found.data());
+    }
+    Log::SetTerminalEnabled(true);
+    state.counters["hexes"] = side * side;
+}
+
+void BM_HexSearchThroughRoster(benchmark::State& state) {
+    HexSearch(state, false);
+}
+BENCHMARK(BM_HexSearchThroughRoster)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_HexSearchFullWalk(benchmark::State& state) {
+    HexSearch(state, true);
+}
+BENCHMARK(BM_HexSearchFullWalk)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hexisle

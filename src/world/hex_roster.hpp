@@ -1,5 +1,5 @@
 // HexRoster: every hex of a world announces itself here when it is constructed, so the registry
-// finds the hexes below it without walking every part of every hex.
+// can tell when a search that skips the hexes' parts has found them all.
 #pragma once
 
 #include <vector>
@@ -14,8 +14,9 @@ class Hex;
 
 // Contract: HexesUnder(root) answers exactly what root.GetComponentsInChildren<Hex>() would:
 // the hexes on active objects of root and its descendants, in hierarchy order, several on one
-// object in component order. Hexes never constructed (never active) are not known, and those
-// are never collected by that search either.
+// object in component order. It passes over the parts of every hex, and when that leaves
+// announced hexes unfound (switched off, outside root, nested in another hex) it makes the
+// full search instead. Every hex on an active object has been constructed, and so announced.
 class HexRoster : public WorldSystem {
   public:
     using WorldSystem::WorldSystem;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "platform/scene/ref.hpp"
 #include "units/ability.hpp"
@@ -12,7 +11,6 @@
 namespace hexisle {
 
 class CheckStateAbility;
-class MeshColliderAbility;
 
 // Rules, for hex H (this one) and the hex N whose marked collider entered:
 // - N is remembered among H's reported hexes (repeats and H itself included);
@@ -27,20 +25,7 @@ class HexTriggerEnterAbility : public Ability<Hex> {
     void OnTriggerEnter(Collider& other) override;
 
   private:
-    // A marked collider seen before and its hex: every re-arm reports the same few colliders
-    // again, and an ability's hex is fixed at construction, so the marker's liveness is all
-    // that needs checking on a repeat.
-    struct Sighting {
-        ObjectId collider;
-        Ref<MeshColliderAbility> marker;
-        Ref<Hex> hex;
-    };
-
-    // The hex marked by the other collider, or none.
-    [[nodiscard]] Ref<Hex> NeighbourOf(const Collider& other);
-
     Ref<CheckStateAbility> _machine;  // of this hex; a re-arm brings six contacts at once
-    std::vector<Sighting> _sightings;
 };
 
 }  // namespace hexisle

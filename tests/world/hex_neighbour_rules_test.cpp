@@ -64,29 +64,5 @@ TEST(HexNeighbourRules, ContactsThatAreNotHexesAreIgnored) {
     EXPECT_EQ(island.state("Woods"), HexState::Close);
 }
 
-// The trigger remembers which hex each collider marks; a marker taken off in between must not
-// be remembered, nor may a marker added later that belongs to no hex.
-TEST(HexNeighbourRules, ARemovedMarkerStopsCountingAtTheNextReArm) {
-    FixtureIsland island;
-    island.StartUp();
-    island.Seconds(0.5f);
-    CheckStateAbility& woods = island.machine("Woods");
-    GameObject& farmGround = *island.world.Find("Island/Meadow/Farm/Ground");
-    auto rearmAndCount = [&] {
-        const std::size_t before = woods.hexes().size();
-        woods.ToggleHexTrigger();
-        island.Frames(1);
-        return woods.hexes().size() - before;
-    };
-    ASSERT_EQ(rearmAndCount(), 3u) << "Farm, Shore and its own ground";
-
-    island.world.DestroyImmediate(*farmGround.GetComponent<MeshColliderAbility>());
-    EXPECT_EQ(rearmAndCount(), 2u);
-
-    // A marker added later belongs to no unit, so it finds no hex either.
-    farmGround.AddComponent<MeshColliderAbility>();
-    EXPECT_EQ(rearmAndCount(), 2u);
-}
-
 }  // namespace
 }  // namespace hexisle

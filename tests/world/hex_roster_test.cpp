@@ -1,5 +1,6 @@
-// The roster's search answers as the full hierarchy search does, on a tree built out of order:
-// hexes moved after creation, nested in another hex's parts, switched off, destroyed, or outside.
+// The roster's search answers as the full hierarchy search does, on trees built out of order:
+// hexes moved after creation, nested in another hex's parts, switched off, destroyed, outside.
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,26 @@ TEST_F(HexRosterTest, FindsWhatTheFullSearchFindsInHierarchyOrder) {
     root->AddComponent<Hex>();
 
     ASSERT_EQ(root->GetComponentsInChildren<Hex>().size(), 6u);
+    ExpectSameAsFullSearch();
+}
+
+// Every hex found without entering any hex's parts: the answer comes from the short search.
+TEST_F(HexRosterTest, HexesMovedAroundButAllFoundKeepTheHierarchyOrder) {
+    GameObject& region = world.CreateObject("Region", &root->transform());
+    AddHex("A", &region.transform());
+    AddHex("B", &region.transform());
+    AddHex("C", &region.transform()).transform().SetAsFirstSibling();
+    GameObject& folder = world.CreateObject("Folder", &region.transform());
+    folder.transform().SetSiblingIndex(1);
+    AddHex("InAFolder", &folder.transform());
+    AddHex("Moved", nullptr).transform().SetParent(&root->transform(), false);
+    root->transform().children().back()->SetAsFirstSibling();
+
+    const std::vector<Hex*> found = world.System<HexRoster>().HexesUnder(*root);
+    std::vector<std::string> names;
+    for (const Hex* hex : found)
+        names.push_back(hex->gameObject().name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Moved", "C", "InAFolder", "A", "B"}));
     ExpectSameAsFullSearch();
 }
 
