@@ -27,11 +27,12 @@ void HexManager::Start() {
 }
 
 Routine HexManager::InitializeHexes() {
-    std::vector<Ref<Hex>> found;
-    for (Hex* hex : world().System<HexRoster>().HexesUnder(gameObject()))
-        found.emplace_back(hex);
+    const std::vector<Hex*> collected = world().System<HexRoster>().HexesUnder(gameObject());
+    const std::vector<Ref<Hex>> found(collected.begin(), collected.end());
     co_await Wait::Frame();
 
+    hexes.reserve(hexes.size() + found.size());
+    _registered.reserve(_registered.size() + found.size());
     for (const Ref<Hex>& hex : found)
         if (Hex* live = hex.get())
             RegisterHex(*live);
