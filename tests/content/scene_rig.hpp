@@ -10,11 +10,11 @@
 
 #include <glm/glm.hpp>
 
+#include "../worker/fixture/stick_walk.hpp"
 #include "content/game_scene.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/settings/settings_system.hpp"
 #include "production/resources_manager.hpp"
-#include "worker/fixture/stick_walk.hpp"
 #include "world/hex.hpp"
 #include "world/hex_manager.hpp"
 
