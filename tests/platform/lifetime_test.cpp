@@ -119,6 +119,52 @@ TEST(Lifetime, RegistrationEndsWithItsHandleAndAnnouncementsStopAtQuit) {
     EXPECT_EQ(journal, (Journal{"Dispose", "Destroy"}));
 }
 
+// Leaves during its first announcement and brings in a successor, which hears from the next
+// announcement on.
+class HandingOver : public LifetimePerceiver<Glowing> {
+  public:
+    HandingOver(Journal& journal, LifetimeRegistry& registry)
+        : journal_(journal), registry_(registry), successor_(journal, "successor") {}
+    void OnInitialized(Glowing&) override {
+        journal_.push_back("handing over");
+        own.Reset();
+        successorRegistration_ = registry_.Register<Glowing>(successor_);
+    }
+    PerceiverRegistration own;
+
+  private:
+    Journal& journal_;
+    LifetimeRegistry& registry_;
+    Listener<Glowing> successor_;
+    PerceiverRegistration successorRegistration_;
+};
+
+TEST(Lifetime, PerceiversJoiningOrLeavingDuringAnAnnouncementTakeEffectAfterIt) {
+    Journal journal;
+    World world;
+    LifetimeRegistry& registry = world.System<LifetimeRegistry>();
+    Listener<Glowing> before(journal, "before");
+    HandingOver handing(journal, registry);
+    Listener<Glowing> after(journal, "after");
+    const PerceiverRegistration r1 = registry.Register<Glowing>(before);
+    handing.own = registry.Register<Glowing>(handing);
+    const PerceiverRegistration r3 = registry.Register<Glowing>(after);
+
+    GameObject& object = world.CreateObject("Lamp");
+    object.AddComponent<Lantern>(journal);
+    world.Step(0.02f);
+    EXPECT_EQ(journal, (Journal{"Construct", "Initialize", "before initialized", "handing over",
+                                "after initialized"}));
+    EXPECT_FALSE(handing.own.IsActive());
+    EXPECT_EQ(registry.perceiverCount(), 3u);
+
+    journal.clear();
+    world.DestroyImmediate(object);
+    EXPECT_EQ(journal,
+              (Journal{"Dispose", "before disposed", "after disposed", "successor disposed",
+                       "Destroy", "before destroyed", "after destroyed", "successor destroyed"}));
+}
+
 // Returns itself to the pool after a while, and destroys itself as long: only an instance
 // that did not come from the pool is destroyed.
 class DelayedReturn : public Behaviour {

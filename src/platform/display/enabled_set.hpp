@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/ref.hpp"
@@ -21,16 +20,21 @@ class EnabledSet final : public WorldSystem {
     explicit EnabledSet(World& world) : WorldSystem(world) {}
 
     void Add(T& member) {
-        const auto [slot, added] = slots_.try_emplace(Key(member.id()), members_.size());
-        if (added)
-            members_.emplace_back(member);
+        const ObjectId id = member.id();
+        if (PlaceOf(id) != kAbsent)
+            return;
+        if (placeByIndex_.size() <= id.index)
+            placeByIndex_.resize(std::size_t(id.index) + 1, kAbsent);
+        placeByIndex_[id.index] = static_cast<std::uint32_t>(members_.size());
+        members_.emplace_back(member);
     }
     void Remove(const T& member) {
-        auto it = slots_.find(Key(member.id()));
-        if (it == slots_.end())
+        const ObjectId id = member.id();
+        const std::uint32_t place = PlaceOf(id);
+        if (place == kAbsent)
             return;
-        members_[it->second] = nullptr;
-        slots_.erase(it);
+        members_[place] = nullptr;
+        placeByIndex_[id.index] = kAbsent;
         if (++holes_ * 2 > members_.size())
             Compact();
     }
@@ -54,19 +58,26 @@ class EnabledSet final : public WorldSystem {
     }
 
   private:
-    static std::uint64_t Key(ObjectId id) noexcept {
-        return (std::uint64_t(id.generation) << 32) | id.index;
+    static constexpr std::uint32_t kAbsent = UINT32_MAX;
+
+    // Places are kept by the id's slot in the object registry, whose slots are reused, and a
+    // member torn down without OnDisable leaves its place behind: a place counts only while the
+    // member there still carries the same id.
+    [[nodiscard]] std::uint32_t PlaceOf(ObjectId id) const noexcept {
+        if (id.index >= placeByIndex_.size())
+            return kAbsent;
+        const std::uint32_t place = placeByIndex_[id.index];
+        return place < members_.size() && members_[place].id() == id ? place : kAbsent;
     }
     void Compact() {
         std::erase_if(members_, [](const Ref<T>& ref) { return ref.IsMissing(); });
-        slots_.clear();
         for (std::size_t i = 0; i < members_.size(); ++i)
-            slots_.emplace(Key(members_[i].id()), i);
+            placeByIndex_[members_[i].id().index] = static_cast<std::uint32_t>(i);
         holes_ = 0;
     }
 
     std::vector<Ref<T>> members_;  // removed members leave a hole until the next compaction
-    std::unordered_map<std::uint64_t, std::size_t> slots_;
+    std::vector<std::uint32_t> placeByIndex_;  // by ObjectId::index
     std::size_t holes_ = 0;
 };
 

@@ -16,8 +16,23 @@ struct PerceiverRegistration::Entries {
         std::function<void(Object&, LifetimeMoment)> deliver;
         bool live = true;
     };
-    std::vector<std::shared_ptr<Entry>> list;
+    // Entries stay where they are while an announcement runs, since a perceiver may register or
+    // leave from inside one; those that left are swept when the outermost announcement ends.
+    std::vector<std::unique_ptr<Entry>> list;
     std::uint64_t nextId = 1;
+    int announcing = 0;
+    bool hasLeft = false;
+
+    [[nodiscard]] Entry* FindLive(std::uint64_t id) const noexcept {
+        for (const auto& entry : list)
+            if (entry->id == id && entry->live)
+                return entry.get();
+        return nullptr;
+    }
+    void SweepLeft() {
+        std::erase_if(list, [](const auto& entry) { return !entry->live; });
+        hasLeft = false;
+    }
 };
 
 PerceiverRegistration::PerceiverRegistration(PerceiverRegistration&& other) noexcept
@@ -34,13 +49,11 @@ PerceiverRegistration& PerceiverRegistration::operator=(PerceiverRegistration&& 
 
 void PerceiverRegistration::Reset() noexcept {
     if (const auto entries = entries_.lock()) {
-        auto& list = entries->list;
-        const auto it = std::find_if(list.begin(), list.end(),
-                                     [this](const auto& entry) { return entry->id == id_; });
-        if (it != list.end()) {
-            // A dispatch in progress holds its own copy of the entry; the flag silences it.
-            (*it)->live = false;
-            list.erase(it);
+        if (Entries::Entry* entry = entries->FindLive(id_)) {
+            entry->live = false;
+            entries->hasLeft = true;
+            if (entries->announcing == 0)
+                entries->SweepLeft();
         }
     }
     entries_.reset();
@@ -49,8 +62,7 @@ void PerceiverRegistration::Reset() noexcept {
 
 bool PerceiverRegistration::IsActive() const noexcept {
     const auto entries = entries_.lock();
-    return entries && std::any_of(entries->list.begin(), entries->list.end(),
-                                  [this](const auto& entry) { return entry->id == id_; });
+    return entries && entries->FindLive(id_);
 }
 
 LifetimeRegistry::LifetimeRegistry(World& world)
@@ -59,22 +71,37 @@ LifetimeRegistry::LifetimeRegistry(World& world)
 LifetimeRegistry::~LifetimeRegistry() = default;
 
 PerceiverRegistration LifetimeRegistry::Add(Deliver deliver) {
-    auto entry = std::make_shared<PerceiverRegistration::Entries::Entry>();
+    auto entry = std::make_unique<PerceiverRegistration::Entries::Entry>();
     entry->id = entries_->nextId++;
     entry->deliver = std::move(deliver);
-    entries_->list.push_back(entry);
-    return PerceiverRegistration(entries_, entry->id);
+    const std::uint64_t id = entry->id;
+    entries_->list.push_back(std::move(entry));
+    return PerceiverRegistration(entries_, id);
 }
 
 void LifetimeRegistry::Announce(Object& object, LifetimeMoment moment) {
     if (!isRunning() || entries_->list.empty())
         return;
-    const auto snapshot = entries_->list;
-    for (const auto& entry : snapshot) {
-        if (!entry->live)
+    // Held, so a perceiver that tears the registry down does not pull the list from under us.
+    const std::shared_ptr<PerceiverRegistration::Entries> entries = entries_;
+    struct Announcing {
+        PerceiverRegistration::Entries& entries;
+        explicit Announcing(PerceiverRegistration::Entries& e) : entries(e) {
+            ++entries.announcing;
+        }
+        ~Announcing() {
+            if (--entries.announcing == 0 && entries.hasLeft)
+                entries.SweepLeft();
+        }
+    } announcing(*entries);
+    // Perceivers registered from here on hear from the next announcement.
+    const std::size_t count = entries->list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        PerceiverRegistration::Entries::Entry& entry = *entries->list[i];
+        if (!entry.live)
             continue;
         try {
-            entry->deliver(object, moment);
+            entry.deliver(object, moment);
         } catch (const std::exception& e) {
             Log::Error(std::string("Lifetime perceiver failed: ") + e.what(), &object);
         }
@@ -91,7 +118,8 @@ bool LifetimeRegistry::isRunning() const noexcept {
 }
 
 std::size_t LifetimeRegistry::perceiverCount() const noexcept {
-    return entries_->list.size();
+    return static_cast<std::size_t>(std::count_if(entries_->list.begin(), entries_->list.end(),
+                                                  [](const auto& entry) { return entry->live; }));
 }
 
 }  // namespace hexisle

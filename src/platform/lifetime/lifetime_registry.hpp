@@ -2,9 +2,11 @@
 // perceivers registered for one of the object's classes or interfaces.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,32 @@ class LifetimePerceiver {
     virtual void OnInitialized(T& /*object*/) {}
     virtual void OnDisposed(T& /*object*/) {}
     virtual void OnDestroyed(T& /*object*/) {}
+};
+
+// `object` as a T, or nullptr. A complete object of one class has each base at a fixed place, so
+// the first dynamic_cast of a class is kept as an offset and announcements skip RTTI after it.
+template <class T>
+class CastMemo {
+  public:
+    [[nodiscard]] T* operator()(Object& object) {
+        const std::type_info* type = &typeid(object);
+        char* base = reinterpret_cast<char*>(&object);
+        for (const Known& known : known_)
+            if (known.type == type)
+                return known.matches ? reinterpret_cast<T*>(base + known.offset) : nullptr;
+        T* match = dynamic_cast<T*>(&object);
+        known_.push_back(
+            {type, match ? reinterpret_cast<char*>(match) - base : 0, match != nullptr});
+        return match;
+    }
+
+  private:
+    struct Known {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+        bool matches;
+    };
+    std::vector<Known> known_;  // a few dozen classes at most
 };
 
 // Keeps a registration alive; it ends when this is destroyed or reset, and outliving the
@@ -60,22 +88,23 @@ class LifetimeRegistry : public WorldSystem {
     // The perceiver must outlive the returned registration (keep it as the perceiver's member).
     template <class T>
     [[nodiscard]] PerceiverRegistration Register(LifetimePerceiver<T>& perceiver) {
-        return Add([&perceiver](Object& object, LifetimeMoment moment) {
-            T* match = dynamic_cast<T*>(&object);
-            if (!match)
-                return;
-            switch (moment) {
-                case LifetimeMoment::Initialized:
-                    perceiver.OnInitialized(*match);
-                    break;
-                case LifetimeMoment::Disposed:
-                    perceiver.OnDisposed(*match);
-                    break;
-                case LifetimeMoment::Destroyed:
-                    perceiver.OnDestroyed(*match);
-                    break;
-            }
-        });
+        return Add(
+            [&perceiver, cast = CastMemo<T>()](Object& object, LifetimeMoment moment) mutable {
+                T* match = cast(object);
+                if (!match)
+                    return;
+                switch (moment) {
+                    case LifetimeMoment::Initialized:
+                        perceiver.OnInitialized(*match);
+                        break;
+                    case LifetimeMoment::Disposed:
+                        perceiver.OnDisposed(*match);
+                        break;
+                    case LifetimeMoment::Destroyed:
+                        perceiver.OnDestroyed(*match);
+                        break;
+                }
+            });
     }
 
     // Perceivers registered during an announcement hear from the next one on; one removed
