@@ -1,10 +1,14 @@
-// Engine core costs: resuming routines, idle routines and objects per frame, prefab instantiation.
+// Engine core costs: resuming routines, idle routines and objects per frame, prefab instantiation,
+// world positions under still parents, switching labelled parts off and on.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "platform/routines/wait.hpp"
 #include "platform/scene/world.hpp"
+#include "platform/ui/text.hpp"
 
 namespace hexisle {
 namespace {
@@ -120,6 +124,48 @@ void BM_UnloadScene(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UnloadScene)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+
+// 10,000 parts three levels down (island, region, hex; turned and scaled), each read and set in
+// world space once per pass, as position tweens do while their parents stand still.
+void BM_WorldPositionsUnderStillParents(benchmark::State& state) {
+    World world;
+    Transform& island = world.CreateObject("Island").transform();
+    island.SetLocalEulerAngles({0.f, 30.f, 0.f});
+    Transform& region = world.CreateObject("Region", &island).transform();
+    region.SetLocalScale({2.f, 2.f, 2.f});
+    std::vector<Transform*> parts;
+    for (int i = 0; i < 10'000; ++i) {
+        Transform& hex = world.CreateObject("Hex", &region).transform();
+        hex.SetLocalPosition({float(i % 100), 0.f, float(i / 100)});
+        parts.push_back(&world.CreateObject("Part", &hex).transform());
+    }
+    for (auto _ : state)
+        for (Transform* part : parts)
+            part->SetPosition(part->position() + glm::vec3(0.f, 1e-3f, 0.f));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(parts.size()));
+}
+BENCHMARK(BM_WorldPositionsUnderStillParents)->Unit(benchmark::kMicrosecond);
+
+// 10,000 parts with a label each, switched off and on again: the activity walk and the set of
+// enabled labels.
+void BM_SwitchLabelledPartsOffAndOn(benchmark::State& state) {
+    World world;
+    std::vector<GameObject*> parts;
+    for (int i = 0; i < 10'000; ++i) {
+        GameObject& part = world.CreateObject("Part");
+        world.CreateObject("Label", &part.transform()).AddComponent<Text>("12");
+        parts.push_back(&part);
+    }
+    world.Step(kBenchFrame);
+    for (auto _ : state) {
+        for (GameObject* part : parts)
+            part->SetActive(false);
+        for (GameObject* part : parts)
+            part->SetActive(true);
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(parts.size()));
+}
+BENCHMARK(BM_SwitchLabelledPartsOffAndOn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hexisle

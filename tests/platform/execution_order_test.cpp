@@ -1,4 +1,9 @@
 // Execution order across classes: lower first for every moment; ties by creation or hierarchy.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/hook_recorder.hpp"
@@ -106,6 +111,38 @@ TEST(ExecutionOrder, ActivationInsideAnOpenBatchWaitsForTheBatch) {
         EXPECT_TRUE(log.lines.empty());
     }
     EXPECT_EQ(OrderOf(log, "Awake"), (Lines{"b", "a"}));
+}
+
+// Many orders, interleaved, in one batch of Starts: runs lowest first, each in creation order,
+// also past the number of orders that are dealt out rather than sorted.
+template <int... Orders>
+Lines MadeInterleavedStartOrder(std::integer_sequence<int, Orders...>) {
+    HookLog log;
+    World world;
+    for (int round = 0; round < 2; ++round)
+        (world.CreateObject("o").AddComponent<OrderedRecorder<-Orders>>(
+             log, std::to_string(-Orders) + "/" + std::to_string(round)),
+         ...);
+    world.Step(kFrame);
+    return OrderOf(log, "Start");
+}
+
+template <int... Orders>
+Lines ExpectedStartOrder(std::integer_sequence<int, Orders...>) {
+    std::vector<int> orders = {-Orders...};
+    std::sort(orders.begin(), orders.end());
+    Lines expected;
+    for (int order : orders)
+        for (int round = 0; round < 2; ++round)
+            expected.push_back(std::to_string(order) + "/" + std::to_string(round));
+    return expected;
+}
+
+TEST(ExecutionOrder, StartsOfManyOrdersRunLowestFirstThenByCreation) {
+    const auto few = std::make_integer_sequence<int, 5>();
+    EXPECT_EQ(MadeInterleavedStartOrder(few), ExpectedStartOrder(few));
+    const auto many = std::make_integer_sequence<int, 40>();
+    EXPECT_EQ(MadeInterleavedStartOrder(many), ExpectedStartOrder(many));
 }
 
 }  // namespace

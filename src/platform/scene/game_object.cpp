@@ -31,6 +31,19 @@ std::string GameObject::ScenePath() const {
     return path;
 }
 
+void GameObject::PrefetchObjectsOf(const std::vector<Transform*>& children) noexcept {
+    if (children.size() < 2)
+        return;
+    // A transform's owner sits in its first cache line, its children in the next.
+    constexpr std::size_t kCacheLine = 64;
+    for (const Transform* child : children) {
+        __builtin_prefetch(child);
+        __builtin_prefetch(reinterpret_cast<const char*>(child) + kCacheLine);
+    }
+    for (const Transform* child : children)
+        __builtin_prefetch(&child->gameObject());
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> component,
                                  const ComponentClass& described) {
     world_->RefuseIfDestroying(*this, "get a component");

@@ -115,24 +115,30 @@ class GameObject : public Object {
         for (std::size_t i = 0; i < components_.size(); ++i)
             if (visit(*this, i))
                 return true;
-        for (const Transform* child : transform_->children())
+        const std::vector<Transform*>& children = transform_->children();
+        PrefetchObjectsOf(children);
+        for (const Transform* child : children)
             if (child->gameObject().CollectInChildren(includeInactive, visit))
                 return true;
         return false;
     }
+    // A walk over a large tree waits on memory, one object after the other: asking for all the
+    // children of a node at once lets those waits overlap.
+    static void PrefetchObjectsOf(const std::vector<Transform*>& children) noexcept;
     void AttachComponent(std::unique_ptr<Component> component, const ComponentClass& described);
 
-    World* world_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
+    // What walks over the tree and components' world() read comes first, in one cache line.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
-    Scene* scene_ = nullptr;  // set on roots only
+    int layer_ = 0;
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    World* world_;
     std::vector<const ComponentClass*> classes_;  // of components_, index for index
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    Scene* scene_ = nullptr;  // set on roots only
     std::size_t storageIndex_ = 0;
 };
 

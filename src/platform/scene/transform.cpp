@@ -1,4 +1,4 @@
-// World values of a transform are derived from its parents on demand.
+// World values of a transform, derived from its parents on demand and kept until one changes.
 #include "platform/scene/transform.hpp"
 
 #include <algorithm>
@@ -22,11 +22,8 @@ float Wrap360(float degrees) {
 
 // A scale tween that ends at zero leaves a matrix without an inverse, whose NaNs would spread to
 // every position set below it.
-bool HasFlatAxisOnChain(const Transform& transform) noexcept {
-    for (const Transform* t = &transform; t; t = t->parent())
-        if (t->localScale().x == 0.f || t->localScale().y == 0.f || t->localScale().z == 0.f)
-            return true;
-    return false;
+bool HasFlatAxis(glm::vec3 scale) noexcept {
+    return scale.x == 0.f || scale.y == 0.f || scale.z == 0.f;
 }
 
 // Undoes the levels from the root down; an axis squashed to zero is left undivided, as
@@ -73,6 +70,7 @@ glm::vec3 Transform::localEulerAngles() const noexcept {
 }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) noexcept {
     localRotation_ = FromEuler(degrees);
+    MarkMoved();
 }
 glm::vec3 Transform::eulerAngles() const noexcept {
     return ToEuler(rotation());
@@ -81,7 +79,16 @@ void Transform::SetEulerAngles(glm::vec3 degrees) noexcept {
     SetRotation(FromEuler(degrees));
 }
 
-glm::mat4 Transform::localToWorldMatrix() const noexcept {
+void Transform::ForgetWorldValuesBelow() noexcept {
+    worldValues_.cached = false;
+    worldValues_.inverseCached = false;
+    for (Transform* child : children_)
+        child->MarkMoved();
+}
+
+const Transform::WorldValues& Transform::Cached() const noexcept {
+    if (worldValues_.cached)
+        return worldValues_;
     // Translation, rotation and scale written straight into the columns: the same numbers as
     // the product of the three matrices, without multiplying mostly empty matrices.
     const glm::mat3 rotation = glm::mat3_cast(localRotation_);
@@ -90,11 +97,34 @@ glm::mat4 Transform::localToWorldMatrix() const noexcept {
     local[1] = glm::vec4(rotation[1] * localScale_.y, 0.f);
     local[2] = glm::vec4(rotation[2] * localScale_.z, 0.f);
     local[3] = glm::vec4(localPosition_, 1.f);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (parent_) {
+        const WorldValues& above = parent_->Cached();
+        worldValues_.localToWorld = above.localToWorld * local;
+        worldValues_.rotation = above.rotation * localRotation_;
+        worldValues_.lossyScale = above.lossyScale * localScale_;
+        worldValues_.flatAxisOnChain = above.flatAxisOnChain || HasFlatAxis(localScale_);
+    } else {
+        worldValues_.localToWorld = local;
+        worldValues_.rotation = localRotation_;
+        worldValues_.lossyScale = localScale_;
+        worldValues_.flatAxisOnChain = HasFlatAxis(localScale_);
+    }
+    worldValues_.cached = true;
+    worldValues_.inverseCached = false;
+    return worldValues_;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const noexcept {
+    return Cached().localToWorld;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const noexcept {
-    return glm::inverse(localToWorldMatrix());
+    Cached();
+    if (!worldValues_.inverseCached) {
+        worldValues_.worldToLocal = glm::inverse(worldValues_.localToWorld);
+        worldValues_.inverseCached = true;
+    }
+    return worldValues_.worldToLocal;
 }
 
 glm::vec3 Transform::position() const noexcept {
@@ -103,27 +133,29 @@ glm::vec3 Transform::position() const noexcept {
 
 void Transform::SetPosition(glm::vec3 position) noexcept {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    MarkMoved();
 }
 
 glm::quat Transform::rotation() const noexcept {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    return Cached().rotation;
 }
 
 void Transform::SetRotation(glm::quat rotation) noexcept {
     localRotation_ =
         glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+    MarkMoved();
 }
 
 glm::vec3 Transform::lossyScale() const noexcept {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    return Cached().lossyScale;
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const noexcept {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.f));
+    return glm::vec3(Cached().localToWorld * glm::vec4(local, 1.f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const noexcept {
-    if (!HasFlatAxisOnChain(*this))
+    if (!Cached().flatAxisOnChain)
         return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.f));
     return UndoLevels(*this, world);
 }

@@ -19,11 +19,18 @@ class Transform : public Component {
     [[nodiscard]] glm::vec3 localPosition() const noexcept { return localPosition_; }
     [[nodiscard]] glm::quat localRotation() const noexcept { return localRotation_; }
     [[nodiscard]] glm::vec3 localScale() const noexcept { return localScale_; }
-    void SetLocalPosition(glm::vec3 position) noexcept { localPosition_ = position; }
+    void SetLocalPosition(glm::vec3 position) noexcept {
+        localPosition_ = position;
+        MarkMoved();
+    }
     void SetLocalRotation(glm::quat rotation) noexcept {
         localRotation_ = glm::normalize(rotation);
+        MarkMoved();
     }
-    void SetLocalScale(glm::vec3 scale) noexcept { localScale_ = scale; }
+    void SetLocalScale(glm::vec3 scale) noexcept {
+        localScale_ = scale;
+        MarkMoved();
+    }
     [[nodiscard]] glm::vec3 localEulerAngles() const noexcept;
     void SetLocalEulerAngles(glm::vec3 degrees) noexcept;
 
@@ -71,11 +78,35 @@ class Transform : public Component {
   private:
     friend class World;
 
+    // World values, derived from the parents' on first use and kept until this transform or one
+    // above it changes. A cached transform always has a cached parent, so forgetting stops at
+    // the first transform below that has nothing cached.
+    struct WorldValues {
+        // First, next to the local values that every setter writes anyway.
+        bool cached = false;
+        bool inverseCached = false;
+        bool flatAxisOnChain = false;  // a zero scale here or above: no inverse matrix
+        glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+        glm::vec3 lossyScale{1.f};
+        glm::mat4 localToWorld{1.f};
+        glm::mat4 worldToLocal{1.f};
+    };
+
+    // After any change of the local values or of the parent.
+    void MarkMoved() noexcept {
+        if (worldValues_.cached)
+            ForgetWorldValuesBelow();
+    }
+    void ForgetWorldValuesBelow() noexcept;
+    const WorldValues& Cached() const noexcept;
+
+    // The hierarchy first: walks over the tree read it and nothing else of a transform.
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    mutable WorldValues worldValues_;
 };
 
 }  // namespace hexisle

@@ -69,6 +69,7 @@ GameObject& World::NewObject(std::string name, Transform* parent) {
 void World::FinishObject(GameObject& object, Transform* parent) {
     if (parent) {
         object.transform_->parent_ = parent;
+        object.transform_->MarkMoved();
         parent->children_.push_back(object.transform_);
         object.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
     } else {
@@ -321,6 +322,7 @@ void World::DetachFromParentOrScene(GameObject& object) {
     if (t.parent_) {
         EraseFromBack(t.parent_->children_, &t);
         t.parent_ = nullptr;
+        t.MarkMoved();
     } else if (object.scene_) {
         EraseFromBack(object.scene_->roots_, &object);
         object.scene_ = nullptr;
@@ -389,6 +391,7 @@ void World::RefreshActivity(GameObject& object) {
             return;
         node.activeInHierarchy_ = now;
         (now ? scratch.turnedOn : scratch.turnedOff).push_back(&node);
+        GameObject::PrefetchObjectsOf(node.transform_->children_);
         for (Transform* child : node.transform_->children_)
             self(self, child->gameObject(), now);
     };
@@ -397,15 +400,22 @@ void World::RefreshActivity(GameObject& object) {
                                      : !sampleScene_ || object.scene_ != sampleScene_.get();
     walk(walk, object, parentActive);
 
-    // Snapshots: OnDisable may add or destroy components, or switch objects back on.
-    for (GameObject* node : scratch.turnedOff)
-        for (const auto& c : node->components_)
-            scratch.leaving.emplace_back(*c);
-    for (const FrameEntry& entry : scratch.leaving) {
-        if (!ObjectRegistry::IsAlive(entry.id) || entry.component->gameObject().activeInHierarchy_)
+    // Snapshots: OnDisable may add or destroy components, or switch objects back on. A component
+    // destroyed meanwhile keeps its memory until the end of the frame, and only a component
+    // that is being destroyed can be gone, so the registry is asked about those alone.
+    for (GameObject* node : scratch.turnedOff) {
+        for (const auto& c : node->components_) {
+            // Requested together here, the components arrive while the list is still gathered
+            // instead of one cache miss after another below.
+            __builtin_prefetch(c.get());
+            scratch.leaving.push_back(c.get());
+        }
+    }
+    for (Component* c : scratch.leaving) {
+        if ((c->destroying_ && !c->IsAlive()) || c->gameObject().activeInHierarchy_)
             continue;
-        DeactivateComponent(*entry.component);
-        routines_.StopAll(*entry.component);
+        DeactivateComponent(*c);
+        routines_.StopAll(*c);
     }
     if (!scratch.turnedOn.empty()) {
         for (GameObject* node : scratch.turnedOn)
@@ -447,6 +457,7 @@ void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
     if (parent) {
         t.parent_ = parent;
         parent->children_.push_back(&t);
+        t.MarkMoved();
     } else {
         object.scene_ = scene ? scene : &activeScene();
         object.scene_->roots_.push_back(&object);
@@ -458,6 +469,7 @@ void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
         t.localScale_ = glm::vec3(parentScale.x != 0.f ? scale.x / parentScale.x : scale.x,
                                   parentScale.y != 0.f ? scale.y / parentScale.y : scale.y,
                                   parentScale.z != 0.f ? scale.z / parentScale.z : scale.z);
+        t.MarkMoved();
     }
     RefreshActivity(object);
 }

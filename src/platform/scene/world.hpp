@@ -152,18 +152,19 @@ class World {
 
     // The order is copied in so that sorting never has to visit the components.
     struct FrameEntry {
+        FrameEntry() = default;
         explicit FrameEntry(Component& c) noexcept
             : component(&c), id(c.id()), order(c.executionOrder()) {}
 
-        Component* component;
+        Component* component = nullptr;
         ObjectId id;
-        int order;
+        int order = 0;
     };
     // The buffers of one RefreshActivity call, kept for the next one at the same depth.
     struct ActivityScratch {
         std::vector<GameObject*> turnedOn;
         std::vector<GameObject*> turnedOff;
-        std::vector<FrameEntry> leaving;
+        std::vector<Component*> leaving;
         std::vector<FrameEntry> arriving;
 
         void Clear() noexcept {

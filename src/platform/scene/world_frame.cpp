@@ -67,9 +67,14 @@ void World::RunPendingStarts() {
     while (!pendingStarts_.empty()) {
         std::vector<FrameEntry> batch;
         batch.swap(pendingStarts_);
-        std::erase_if(batch, [](const FrameEntry& e) { return !ObjectRegistry::IsAlive(e.id); });
         SortByExecutionOrder(batch);
-        for (const FrameEntry& entry : batch) {
+        // Most components have nothing to start: without a request ahead, the loop would wait on
+        // each one's memory in turn.
+        constexpr std::size_t kPrefetchAhead = 4;
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (i + kPrefetchAhead < batch.size())
+                __builtin_prefetch(batch[i + kPrefetchAhead].component);
+            const FrameEntry& entry = batch[i];
             if (!ObjectRegistry::IsAlive(entry.id))
                 continue;
             Component& c = *entry.component;
