@@ -18,8 +18,6 @@ namespace hexisle {
 namespace {
 // Room made on a proxy's first contact.
 constexpr std::size_t kFirstContactCapacity = 8;
-// Reports ahead of the one being delivered whose objects are fetched early.
-constexpr std::size_t kDeliveryLookAhead = 8;
 // Leaves the exact test the last word on pairs that only just touch.
 constexpr float kBoundsRejectSlack = 1e-4f;
 
@@ -68,6 +66,7 @@ void PhysicsWorld::Register(Collider& collider) {
         id = static_cast<std::uint32_t>(proxies_.size());
         proxies_.emplace_back();
         processedSteps_.push_back(0);
+        pairEpochs_.push_back(0);
     }
     Proxy& proxy = proxies_[id];
     proxy.collider = &collider;
@@ -324,7 +323,7 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
     processedSteps_[id] = step_;
     const Proxy& self = proxies_[id];
     grid_.Query(
-        self.bounds,
+        self.cells, self.bounds,
         [&](std::uint32_t otherId) {
             if (otherId == id || processedSteps_[otherId] == step_)
                 return;
@@ -359,6 +358,7 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
                             .firstObject = proxies_[first].object,
                             .secondObject = proxies_[second].object});
         RemoveContact(contact.partner, id);
+        ++pairEpochs_[id];
         contacts[i] = contacts.back();
         contacts.pop_back();
         --pairCount_;
@@ -389,7 +389,9 @@ void PhysicsWorld::AddPair(std::uint32_t a, std::uint32_t b) {
                   .first = proxies_[first].handle,
                   .second = proxies_[second].handle,
                   .firstObject = proxies_[first].object,
-                  .secondObject = proxies_[second].object};
+                  .secondObject = proxies_[second].object,
+                  .firstEpoch = pairEpochs_[first],
+                  .secondEpoch = pairEpochs_[second]};
     if (!proxies_[first].isTrigger && !proxies_[second].isTrigger) {
         const ContactPoint contact = ContactBetween(proxies_[first].shape, proxies_[second].shape);
         report.isCollision = true;
@@ -405,6 +407,7 @@ void PhysicsWorld::RemoveContact(std::uint32_t id, std::uint32_t partner) noexce
         if (contacts[i].partner == partner) {
             contacts[i] = contacts.back();
             contacts.pop_back();
+            ++pairEpochs_[id];
             return;
         }
     }
@@ -416,6 +419,7 @@ void PhysicsWorld::DropPairs(std::uint32_t id) {
         RemoveContact(contact.partner, id);
     pairCount_ -= contacts.size();
     contacts.clear();
+    ++pairEpochs_[id];
 }
 
 // --- delivery
@@ -425,15 +429,9 @@ void PhysicsWorld::DeliverReports() {
         return;
     std::vector<Report> reports;
     reports.swap(reports_);
-    for (std::size_t i = 0; i < reports.size(); ++i) {
-        // Both sides' objects are cold by now and each is read at once: fetch them ahead.
-        if (i + kDeliveryLookAhead < reports.size()) {
-            const Report& ahead = reports[i + kDeliveryLookAhead];
-            __builtin_prefetch(ahead.firstObject);
-            __builtin_prefetch(ahead.secondObject);
-        }
-        Deliver(reports[i], true);
-        Deliver(reports[i], false);
+    for (const Report& report : reports) {
+        Deliver(report, true);
+        Deliver(report, false);
     }
     reports.clear();
     if (reports_.empty())
@@ -445,6 +443,9 @@ bool PhysicsWorld::StillDeliverable(const Report& report) const {
     if (!report.first || !report.second)
         return false;
     if (!report.isEnter)
+        return true;
+    if (pairEpochs_[report.firstProxy] == report.firstEpoch &&
+        pairEpochs_[report.secondProxy] == report.secondEpoch)
         return true;
     // Both sides list the pair: search the shorter list.
     const std::vector<Contact>& firstContacts = proxies_[report.firstProxy].contacts;
@@ -515,7 +516,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
     const Shape sphere = SphereShape{center, radius};
     const Aabb area = BoundsOf(sphere);
     const UniformGrid::Kinds wanted = includeTriggers ? UniformGrid::kAnyKind : kSolidKinds;
-    grid_.Query(area,
+    grid_.Query(grid_.RangeOf(area), area,
                 [&](std::uint32_t id) {
                     const Proxy& proxy = proxies_[id];
                     if (!(CollisionLayers::MaskOf(proxy.object->layer()) & layerMask))
@@ -534,7 +535,7 @@ void PhysicsWorld::CollectSolidsNear(const Aabb& area, const Collider& self,
         return;
     const Proxy& mover = proxies_[self.proxy_];
     grid_.Query(
-        area,
+        grid_.RangeOf(area), area,
         [&](std::uint32_t id) {
             const Proxy& proxy = proxies_[id];
             if (proxy.isTrigger || proxy.object == mover.object || !proxy.bounds.Overlaps(area))

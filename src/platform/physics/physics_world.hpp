@@ -109,6 +109,9 @@ class PhysicsWorld final : public WorldSystem {
         Ref<Collider> second;
         const GameObject* firstObject = nullptr;
         const GameObject* secondObject = nullptr;
+        // Each side's pair epoch when the pair began: unchanged, the pair certainly stands.
+        std::uint32_t firstEpoch = 0;
+        std::uint32_t secondEpoch = 0;
         glm::vec3 point{0.f};   // where a solid contact began
         glm::vec3 normal{0.f};  // from the second side towards the first
     };
@@ -162,6 +165,8 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<Proxy> proxies_;
     // Apart from the proxies: most neighbours a query meets are passed over on this alone.
     std::vector<std::uint32_t> processedSteps_;
+    // Per proxy, bumped whenever one of its pairs ends; never reset, as ids are reused.
+    std::vector<std::uint32_t> pairEpochs_;
     std::vector<std::uint32_t> freeProxies_;
     std::vector<std::uint32_t> moving_;
     // Unregistered entries are blanked in place, so tearing many down stays linear.

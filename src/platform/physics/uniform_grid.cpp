@@ -13,9 +13,11 @@ namespace {
 constexpr float kCellLimit = 1e9f;
 constexpr float kEverywhere = std::numeric_limits<float>::infinity();
 
+// Rounds down without a call into the maths library: moving colliders are binned every step.
 int CellOf(float coordinate, float inverseCellSize) {
-    return static_cast<int>(
-        std::floor(std::clamp(coordinate * inverseCellSize, -kCellLimit, kCellLimit)));
+    const float scaled = std::clamp(coordinate * inverseCellSize, -kCellLimit, kCellLimit);
+    const int truncated = static_cast<int>(scaled);
+    return truncated - (scaled < static_cast<float>(truncated) ? 1 : 0);
 }
 
 bool IsFinite(const Aabb& bounds) {

@@ -72,10 +72,11 @@ class UniformGrid {
     void Remove(std::uint32_t id, const CellRange& range, bool moving);
     void Clear();
 
-    // Calls visit(id) once for every proxy that passes the filter, in the cells near `area` or
-    // in the list of large ones, that moves or whose bounds meet `area` over the ground plane.
+    // Calls visit(id) once for every proxy that passes the filter, in the cells near `range`
+    // (RangeOf(area)) or in the list of large ones, that moves or whose bounds meet `area` over
+    // the ground plane.
     template <class Visitor>
-    void Query(const Aabb& area, Visitor&& visit, Filter filter = {});
+    void Query(CellRange range, const Aabb& area, Visitor&& visit, Filter filter = {});
 
   private:
     static constexpr int kChunkShift = 3;
@@ -159,31 +160,30 @@ void UniformGrid::VisitCell(const Cell& cell, const Aabb& area, Filter filter, V
 }
 
 template <class Visitor>
-void UniformGrid::Query(const Aabb& area, Visitor&& visit, Filter filter) {
+void UniformGrid::Query(CellRange range, const Aabb& area, Visitor&& visit, Filter filter) {
     if (++queryStamp_ == 0) {
         std::fill(visitStamps_.begin(), visitStamps_.end(), 0u);
         queryStamp_ = 1;
     }
-    CellRange range = RangeOf(area);
     if (!range.IsEmpty() && !IsLarge(range)) {
         const auto [reachX, reachZ] = ReachFor(filter);
         range.minX -= reachX;
         range.minZ -= reachZ;
-        const Chunk* chunk = nullptr;
-        int chunkX = 0, chunkZ = 0;
-        for (int x = range.minX; x <= range.maxX; ++x) {
-            for (int z = range.minZ; z <= range.maxZ; ++z) {
-                if (!chunk || (x >> kChunkShift) != chunkX || (z >> kChunkShift) != chunkZ) {
-                    chunkX = x >> kChunkShift;
-                    chunkZ = z >> kChunkShift;
-                    chunk = FindChunk(chunkX, chunkZ);
-                    if (!chunk) {
-                        // Skip the rest of this chunk's column of cells in one go.
-                        z = ((chunkZ + 1) << kChunkShift) - 1;
-                        continue;
-                    }
-                }
-                VisitCell(chunk->cells[SlotInChunk(x, z)], area, filter, visit);
+        // Chunk by chunk, so that each is looked up once and its cells are read in memory order.
+        for (int chunkX = range.minX >> kChunkShift; chunkX <= range.maxX >> kChunkShift;
+             ++chunkX) {
+            for (int chunkZ = range.minZ >> kChunkShift; chunkZ <= range.maxZ >> kChunkShift;
+                 ++chunkZ) {
+                const Chunk* chunk = FindChunk(chunkX, chunkZ);
+                if (!chunk)
+                    continue;
+                const int fromX = std::max(range.minX, chunkX << kChunkShift);
+                const int toX = std::min(range.maxX, (chunkX << kChunkShift) + kChunkSide - 1);
+                const int fromZ = std::max(range.minZ, chunkZ << kChunkShift);
+                const int toZ = std::min(range.maxZ, (chunkZ << kChunkShift) + kChunkSide - 1);
+                for (int x = fromX; x <= toX; ++x)
+                    for (int z = fromZ; z <= toZ; ++z)
+                        VisitCell(chunk->cells[SlotInChunk(x, z)], area, filter, visit);
             }
         }
     } else if (!range.IsEmpty()) {
