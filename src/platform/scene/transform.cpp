@@ -80,14 +80,14 @@ void Transform::SetEulerAngles(glm::vec3 degrees) noexcept {
 }
 
 void Transform::ForgetWorldValuesBelow() noexcept {
-    worldValues_.cached = false;
-    worldValues_.inverseCached = false;
+    worldCached_ = false;
+    inverseCached_ = false;
     for (Transform* child : children_)
         child->MarkMoved();
 }
 
 const Transform::WorldValues& Transform::Cached() const noexcept {
-    if (worldValues_.cached)
+    if (worldCached_)
         return worldValues_;
     // Translation, rotation and scale written straight into the columns: the same numbers as
     // the product of the three matrices, without multiplying mostly empty matrices.
@@ -109,8 +109,8 @@ const Transform::WorldValues& Transform::Cached() const noexcept {
         worldValues_.lossyScale = localScale_;
         worldValues_.flatAxisOnChain = HasFlatAxis(localScale_);
     }
-    worldValues_.cached = true;
-    worldValues_.inverseCached = false;
+    worldCached_ = true;
+    inverseCached_ = false;
     return worldValues_;
 }
 
@@ -120,9 +120,9 @@ glm::mat4 Transform::localToWorldMatrix() const noexcept {
 
 glm::mat4 Transform::worldToLocalMatrix() const noexcept {
     Cached();
-    if (!worldValues_.inverseCached) {
+    if (!inverseCached_) {
         worldValues_.worldToLocal = glm::inverse(worldValues_.localToWorld);
-        worldValues_.inverseCached = true;
+        inverseCached_ = true;
     }
     return worldValues_.worldToLocal;
 }

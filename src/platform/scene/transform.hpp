@@ -82,9 +82,6 @@ class Transform : public Component {
     // above it changes. A cached transform always has a cached parent, so forgetting stops at
     // the first transform below that has nothing cached.
     struct WorldValues {
-        // First, next to the local values that every setter writes anyway.
-        bool cached = false;
-        bool inverseCached = false;
         bool flatAxisOnChain = false;  // a zero scale here or above: no inverse matrix
         glm::quat rotation{1.f, 0.f, 0.f, 0.f};
         glm::vec3 lossyScale{1.f};
@@ -94,7 +91,7 @@ class Transform : public Component {
 
     // After any change of the local values or of the parent.
     void MarkMoved() noexcept {
-        if (worldValues_.cached)
+        if (worldCached_)
             ForgetWorldValuesBelow();
     }
     void ForgetWorldValuesBelow() noexcept;
@@ -104,6 +101,10 @@ class Transform : public Component {
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.f};
+    // Whether worldValues_ holds: beside the local position, so a moving object's setters stay
+    // in the cache line they write anyway.
+    mutable bool worldCached_ = false;
+    mutable bool inverseCached_ = false;
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
     mutable WorldValues worldValues_;
