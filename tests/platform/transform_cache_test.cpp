@@ -115,8 +115,8 @@ TEST_P(TransformCache, ValuesReadBeforeAChangeFollowIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, TransformCache, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& each) {
+                             std::string name = each.param.name;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';
