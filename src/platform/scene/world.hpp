@@ -152,7 +152,6 @@ class World {
 
     // The order is copied in so that sorting never has to visit the components.
     struct FrameEntry {
-        FrameEntry() = default;
         explicit FrameEntry(Component& c) noexcept
             : component(&c), id(c.id()), order(c.executionOrder()) {}
 
