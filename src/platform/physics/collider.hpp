@@ -67,6 +67,8 @@ class Collider : public Behaviour {
     bool isTrigger_ = false;
     glm::vec3 center_{0.f};
     std::uint32_t proxy_ = kNoProxy;
+    // The proxy it left in the grid when it was last switched off, until the next step.
+    std::uint32_t parkedProxy_ = kNoProxy;
 };
 
 }  // namespace hexisle

@@ -50,25 +50,45 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 std::size_t PhysicsWorld::trackedColliderCount() const noexcept {
-    return proxies_.size() - freeProxies_.size();
+    return proxies_.size() - freeProxies_.size() - parkedCount_;
 }
 
 // --- registration
 
+bool PhysicsWorld::ReclaimParked(const Collider& collider) const noexcept {
+    const std::uint32_t id = collider.parkedProxy_;
+    return id < proxies_.size() && proxies_[id].parked && proxies_[id].collider == &collider;
+}
+
+std::uint32_t PhysicsWorld::TakeProxyFor(Collider& collider) {
+    if (!freeProxies_.empty()) {
+        const std::uint32_t id = freeProxies_.back();
+        freeProxies_.pop_back();
+        return id;
+    }
+    const auto id = static_cast<std::uint32_t>(proxies_.size());
+    proxies_.emplace_back();
+    processedSteps_.push_back(0);
+    pairEpochs_.push_back(0);
+    return id;
+}
+
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.isTracked())
         return;
-    std::uint32_t id;
-    if (!freeProxies_.empty()) {
-        id = freeProxies_.back();
-        freeProxies_.pop_back();
-    } else {
-        id = static_cast<std::uint32_t>(proxies_.size());
-        proxies_.emplace_back();
-        processedSteps_.push_back(0);
-        pairEpochs_.push_back(0);
-    }
+    const bool reclaimed = ReclaimParked(collider);
+    const std::uint32_t id = reclaimed ? collider.parkedProxy_ : TakeProxyFor(collider);
+    collider.parkedProxy_ = Collider::kNoProxy;
     Proxy& proxy = proxies_[id];
+    // What the kept grid entry was made from.
+    const UniformGrid::CellRange parkedCells = proxy.cells;
+    const Aabb parkedBounds = proxy.bounds;
+    const UniformGrid::Kinds parkedKinds = KindsOf(proxy);
+    const std::int32_t parkedLayer = proxy.layer;
+    if (reclaimed) {
+        proxy.parked = false;
+        --parkedCount_;
+    }
     proxy.collider = &collider;
     proxy.handle = collider;
     proxy.object = &collider.gameObject();
@@ -80,7 +100,17 @@ void PhysicsWorld::Register(Collider& collider) {
         AddCarrier(collider.gameObject());
     ClassifyCarrier(id);
     ReadProxy(id);
-    grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy), proxy.layer);
+    const bool entryStands =
+        reclaimed && proxy.movingSlot < 0 && proxy.cells == parkedCells &&
+        KindsOf(proxy) == parkedKinds && proxy.layer == parkedLayer &&
+        proxy.bounds.min.x == parkedBounds.min.x && proxy.bounds.min.z == parkedBounds.min.z &&
+        proxy.bounds.max.x == parkedBounds.max.x && proxy.bounds.max.z == parkedBounds.max.z;
+    if (!entryStands) {
+        if (reclaimed)
+            grid_.Remove(id, parkedCells, false);
+        grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy),
+                     proxy.layer);
+    }
     MarkDirty(id);
     if (collider.isBody())
         ReclassifyUnder(collider.gameObject());
@@ -92,6 +122,14 @@ void PhysicsWorld::Unregister(Collider& collider) {
     const std::uint32_t id = collider.proxy_;
     Proxy& proxy = proxies_[id];
     DropPairs(id);
+    if (proxy.dirty)
+        dirty_[proxy.dirtySlot] = kNoDirtyEntry;
+    collider.proxy_ = Collider::kNoProxy;
+    if (proxy.movingSlot < 0 && !collider.isBody()) {
+        collider.parkedProxy_ = id;
+        Park(id);
+        return;
+    }
     grid_.Remove(id, proxy.cells, proxy.movingSlot >= 0);
     if (proxy.movingSlot >= 0) {
         const auto slot = static_cast<std::size_t>(proxy.movingSlot);
@@ -99,17 +137,40 @@ void PhysicsWorld::Unregister(Collider& collider) {
         proxies_[moving_[slot]].movingSlot = static_cast<std::int32_t>(slot);
         moving_.pop_back();
     }
-    if (proxy.dirty)
-        dirty_[proxy.dirtySlot] = kNoDirtyEntry;
     std::vector<Contact> keepCapacity = std::move(proxy.contacts);
     proxy = Proxy{};
     proxy.contacts = std::move(keepCapacity);
-    collider.proxy_ = Collider::kNoProxy;
     freeProxies_.push_back(id);
     if (collider.isBody()) {
         RemoveCarrier(collider.gameObject());
         ReclassifyUnder(collider.gameObject());
     }
+}
+
+// Out of every query until re-armed; its pairs are already dropped.
+void PhysicsWorld::Park(std::uint32_t id) {
+    Proxy& proxy = proxies_[id];
+    proxy.inUse = false;
+    proxy.dirty = false;
+    proxy.parked = true;
+    parked_.push_back(id);
+    ++parkedCount_;
+}
+
+// Those not re-armed since they were switched off leave the grid for good.
+void PhysicsWorld::ReleaseParked() {
+    for (const std::uint32_t id : parked_) {
+        Proxy& proxy = proxies_[id];
+        if (!proxy.parked)
+            continue;
+        grid_.Remove(id, proxy.cells, false);
+        std::vector<Contact> keepCapacity = std::move(proxy.contacts);
+        proxy = Proxy{};
+        proxy.contacts = std::move(keepCapacity);
+        freeProxies_.push_back(id);
+    }
+    parked_.clear();
+    parkedCount_ = 0;
 }
 
 void PhysicsWorld::Refresh(Collider& collider) {
@@ -208,6 +269,7 @@ void PhysicsWorld::ReadProxy(std::uint32_t id) {
 
 void PhysicsWorld::SetCellSize(float cellSize) {
     UniformGrid grid(cellSize);
+    ReleaseParked();
     grid_ = std::move(grid);
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
         Proxy& proxy = proxies_[id];
@@ -257,6 +319,7 @@ void PhysicsWorld::SyncMoving() {
 }
 
 void PhysicsWorld::FindPairs() {
+    ReleaseParked();
     if (++step_ == 0) {
         std::fill(processedSteps_.begin(), processedSteps_.end(), 0u);
         for (Proxy& proxy : proxies_)
@@ -359,6 +422,9 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
                             .secondObject = proxies_[second].object});
         RemoveContact(contact.partner, id);
         ++pairEpochs_[id];
+        Report& exit = reports_.back();
+        exit.firstEpoch = pairEpochs_[first];
+        exit.secondEpoch = pairEpochs_[second];
         contacts[i] = contacts.back();
         contacts.pop_back();
         --pairCount_;
@@ -438,14 +504,20 @@ void PhysicsWorld::DeliverReports() {
         reports_.swap(reports);  // keep the capacity for the next step
 }
 
+// A collider is unregistered before it is destroyed, and that moves its side's epoch: with both
+// epochs as the report found them, both sides are alive without asking the registry.
+bool PhysicsWorld::Untouched(const Report& report) const noexcept {
+    return pairEpochs_[report.firstProxy] == report.firstEpoch &&
+           pairEpochs_[report.secondProxy] == report.secondEpoch;
+}
+
 // Pairs are only made during the step, so an enter's pair that is still listed is that pair.
 bool PhysicsWorld::StillDeliverable(const Report& report) const {
+    if (Untouched(report))
+        return true;
     if (!report.first || !report.second)
         return false;
     if (!report.isEnter)
-        return true;
-    if (pairEpochs_[report.firstProxy] == report.firstEpoch &&
-        pairEpochs_[report.secondProxy] == report.secondEpoch)
         return true;
     // Both sides list the pair: search the shorter list.
     const std::vector<Contact>& firstContacts = proxies_[report.firstProxy].contacts;
@@ -458,26 +530,21 @@ bool PhysicsWorld::StillDeliverable(const Report& report) const {
 }
 
 void PhysicsWorld::Deliver(const Report& report, bool toFirst) {
-    const Ref<Collider>& receiver = toFirst ? report.first : report.second;
-    const Ref<Collider>& other = toFirst ? report.second : report.first;
     // A live collider is still on the object it was reported with.
     const GameObject& object = *(toFirst ? report.firstObject : report.secondObject);
-    if (!receiver || !other || !object.activeInHierarchy())
+    if (!StillDeliverable(report) || !object.activeInHierarchy())
         return;
     // A snapshot: hooks may add or destroy components. Delivery never nests, so one buffer does.
     std::vector<std::pair<Component*, ObjectId>> receivers = std::move(receivers_);
     receivers.clear();
-    for (std::size_t i = 0; i < object.components().size(); ++i) {
-        const ComponentClass& described = *object.componentClasses()[i];
-        if (report.isCollision ? described.hasCollisionHooks : described.hasTriggerHooks) {
+    const std::vector<const ComponentClass*>& classes = object.componentClasses();
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        if (report.isCollision ? classes[i]->hasCollisionHooks : classes[i]->hasTriggerHooks) {
             Component& component = *object.components()[i];
             receivers.emplace_back(&component, component.id());
         }
     }
-    // The pair is looked up only for objects that hear it, and again only after a hook ran.
     bool hookRan = false;
-    if (!receivers.empty() && !StillDeliverable(report))
-        receivers.clear();
     for (const auto& [component, componentId] : receivers) {
         // Each call may destroy, disable or deactivate either side; look again before the next.
         if (hookRan && (!StillDeliverable(report) || !object.activeInHierarchy()))
@@ -485,7 +552,8 @@ void PhysicsWorld::Deliver(const Report& report, bool toFirst) {
         if (!ObjectRegistry::IsAlive(componentId))
             continue;
         hookRan = true;
-        Collider& otherCollider = *other;
+        // Checked by StillDeliverable just now.
+        Collider& otherCollider = *(toFirst ? report.second : report.first).Unchecked();
         world().RunHook(*component, [&] {
             if (report.isCollision) {
                 const Collision collision{otherCollider, otherCollider.gameObject(), report.point,
@@ -516,15 +584,16 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
     const Shape sphere = SphereShape{center, radius};
     const Aabb area = BoundsOf(sphere);
     const UniformGrid::Kinds wanted = includeTriggers ? UniformGrid::kAnyKind : kSolidKinds;
-    grid_.Query(grid_.RangeOf(area), area,
-                [&](std::uint32_t id) {
-                    const Proxy& proxy = proxies_[id];
-                    if (!(CollisionLayers::MaskOf(proxy.object->layer()) & layerMask))
-                        return;
-                    if (proxy.bounds.Overlaps(area) && Overlap(sphere, proxy.shape))
-                        found.push_back(proxy.collider);
-                },
-                {.kinds = wanted});
+    grid_.Query(
+        grid_.RangeOf(area), area,
+        [&](std::uint32_t id) {
+            const Proxy& proxy = proxies_[id];
+            if (proxy.parked || !(CollisionLayers::MaskOf(proxy.object->layer()) & layerMask))
+                return;
+            if (proxy.bounds.Overlaps(area) && Overlap(sphere, proxy.shape))
+                found.push_back(proxy.collider);
+        },
+        {.kinds = wanted});
     return found;
 }
 
@@ -534,19 +603,19 @@ void PhysicsWorld::CollectSolidsNear(const Aabb& area, const Collider& self,
     if (!self.isTracked())
         return;
     const Proxy& mover = proxies_[self.proxy_];
-    grid_.Query(
-        grid_.RangeOf(area), area,
-        [&](std::uint32_t id) {
-            const Proxy& proxy = proxies_[id];
-            if (proxy.isTrigger || proxy.object == mover.object || !proxy.bounds.Overlaps(area))
-                return;
-            if (layers_.IsCollisionIgnored(proxy.layer, mover.layer))
-                return;
-            if (!mover.body.IsNone() && proxy.body == mover.body)
-                return;
-            out.push_back(proxy.shape);
-        },
-        {.kinds = kSolidKinds});
+    grid_.Query(grid_.RangeOf(area), area,
+                [&](std::uint32_t id) {
+                    const Proxy& proxy = proxies_[id];
+                    if (proxy.parked || proxy.isTrigger || proxy.object == mover.object ||
+                        !proxy.bounds.Overlaps(area))
+                        return;
+                    if (layers_.IsCollisionIgnored(proxy.layer, mover.layer))
+                        return;
+                    if (!mover.body.IsNone() && proxy.body == mover.body)
+                        return;
+                    out.push_back(proxy.shape);
+                },
+                {.kinds = kSolidKinds});
 }
 
 }  // namespace hexisle

@@ -92,6 +92,7 @@ class PhysicsWorld final : public WorldSystem {
         bool isTrigger = false;
         bool dirty = false;
         bool inUse = false;
+        bool parked = false;  // switched off this step, its grid entry kept for a re-arm
         std::int32_t movingSlot = -1;
         std::uint32_t dirtySlot = 0;  // its entry in dirty_ while dirty
         Collider* collider = nullptr;
@@ -109,7 +110,8 @@ class PhysicsWorld final : public WorldSystem {
         Ref<Collider> second;
         const GameObject* firstObject = nullptr;
         const GameObject* secondObject = nullptr;
-        // Each side's pair epoch when the pair began: unchanged, the pair certainly stands.
+        // Each side's pair epoch when the pair began or ended: unchanged, the pair is as it was
+        // reported and both colliders are alive.
         std::uint32_t firstEpoch = 0;
         std::uint32_t secondEpoch = 0;
         glm::vec3 point{0.f};   // where a solid contact began
@@ -122,6 +124,10 @@ class PhysicsWorld final : public WorldSystem {
 
     void Register(Collider& collider);
     void Unregister(Collider& collider);
+    [[nodiscard]] std::uint32_t TakeProxyFor(Collider& collider);
+    [[nodiscard]] bool ReclaimParked(const Collider& collider) const noexcept;
+    void Park(std::uint32_t id);
+    void ReleaseParked();
     void Refresh(Collider& collider);
     void RegisterBody(Rigidbody& body);
     void UnregisterBody(Rigidbody& body);
@@ -155,6 +161,7 @@ class PhysicsWorld final : public WorldSystem {
     void DropPairs(std::uint32_t id);
     void DeliverReports();
     void Deliver(const Report& report, bool toFirst);
+    [[nodiscard]] bool Untouched(const Report& report) const noexcept;
     [[nodiscard]] bool StillDeliverable(const Report& report) const;
 
     CollisionLayers layers_;
@@ -168,6 +175,10 @@ class PhysicsWorld final : public WorldSystem {
     // Per proxy, bumped whenever one of its pairs ends; never reset, as ids are reused.
     std::vector<std::uint32_t> pairEpochs_;
     std::vector<std::uint32_t> freeProxies_;
+    // Still colliders switched off since the last step: the game re-arms its triggers by
+    // switching them off and on within one frame, and their grid entries can stay.
+    std::vector<std::uint32_t> parked_;
+    std::size_t parkedCount_ = 0;
     std::vector<std::uint32_t> moving_;
     // Unregistered entries are blanked in place, so tearing many down stays linear.
     std::vector<std::uint32_t> dirty_;
