@@ -60,7 +60,7 @@ bool PhysicsWorld::ReclaimParked(const Collider& collider) const noexcept {
     return id < proxies_.size() && proxies_[id].parked && proxies_[id].collider == &collider;
 }
 
-std::uint32_t PhysicsWorld::TakeProxyFor(Collider& collider) {
+std::uint32_t PhysicsWorld::TakeProxy() {
     if (!freeProxies_.empty()) {
         const std::uint32_t id = freeProxies_.back();
         freeProxies_.pop_back();
@@ -77,7 +77,7 @@ void PhysicsWorld::Register(Collider& collider) {
     if (collider.isTracked())
         return;
     const bool reclaimed = ReclaimParked(collider);
-    const std::uint32_t id = reclaimed ? collider.parkedProxy_ : TakeProxyFor(collider);
+    const std::uint32_t id = reclaimed ? collider.parkedProxy_ : TakeProxy();
     collider.parkedProxy_ = Collider::kNoProxy;
     Proxy& proxy = proxies_[id];
     // What the kept grid entry was made from.
@@ -107,7 +107,7 @@ void PhysicsWorld::Register(Collider& collider) {
         proxy.bounds.max.x == parkedBounds.max.x && proxy.bounds.max.z == parkedBounds.max.z;
     if (!entryStands) {
         if (reclaimed)
-            grid_.Remove(id, parkedCells, false);
+            grid_.Remove(id, parkedCells, false, parkedLayer);
         grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy),
                      proxy.layer);
     }
@@ -130,7 +130,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
         Park(id);
         return;
     }
-    grid_.Remove(id, proxy.cells, proxy.movingSlot >= 0);
+    grid_.Remove(id, proxy.cells, proxy.movingSlot >= 0, proxy.layer);
     if (proxy.movingSlot >= 0) {
         const auto slot = static_cast<std::size_t>(proxy.movingSlot);
         moving_[slot] = moving_.back();
@@ -163,7 +163,7 @@ void PhysicsWorld::ReleaseParked() {
         Proxy& proxy = proxies_[id];
         if (!proxy.parked)
             continue;
-        grid_.Remove(id, proxy.cells, false);
+        grid_.Remove(id, proxy.cells, false, proxy.layer);
         std::vector<Contact> keepCapacity = std::move(proxy.contacts);
         proxy = Proxy{};
         proxy.contacts = std::move(keepCapacity);
@@ -177,7 +177,7 @@ void PhysicsWorld::Refresh(Collider& collider) {
     if (!collider.isTracked())
         return;
     const std::uint32_t id = collider.proxy_;
-    grid_.Remove(id, proxies_[id].cells, proxies_[id].movingSlot >= 0);
+    grid_.Remove(id, proxies_[id].cells, proxies_[id].movingSlot >= 0, proxies_[id].layer);
     ClassifyCarrier(id);
     ReadProxy(id);
     Proxy& proxy = proxies_[id];
@@ -309,10 +309,12 @@ void PhysicsWorld::IntegrateBodies(float stepSeconds) {
 void PhysicsWorld::SyncMoving() {
     for (const std::uint32_t id : moving_) {
         const UniformGrid::CellRange before = proxies_[id].cells;
+        const std::int32_t layerBefore = proxies_[id].layer;
         ReadProxy(id);
         const Proxy& proxy = proxies_[id];
-        if (proxy.cells != before) {
-            grid_.Remove(id, before, true);
+        // Each layer has cells of its own: a new layer moves the entries too.
+        if (proxy.cells != before || proxy.layer != layerBefore) {
+            grid_.Remove(id, before, true, layerBefore);
             grid_.Insert(id, proxy.cells, proxy.bounds, true, KindsOf(proxy), proxy.layer);
         }
     }

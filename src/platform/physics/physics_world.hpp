@@ -124,7 +124,7 @@ class PhysicsWorld final : public WorldSystem {
 
     void Register(Collider& collider);
     void Unregister(Collider& collider);
-    [[nodiscard]] std::uint32_t TakeProxyFor(Collider& collider);
+    [[nodiscard]] std::uint32_t TakeProxy();
     [[nodiscard]] bool ReclaimParked(const Collider& collider) const noexcept;
     void Park(std::uint32_t id);
     void ReleaseParked();

@@ -70,14 +70,12 @@ void UniformGrid::Insert(std::uint32_t id, const CellRange& range, const Aabb& b
             std::max(reachX_[layerBit], static_cast<std::uint8_t>(range.maxX - range.minX));
         reachZ_[layerBit] =
             std::max(reachZ_[layerBit], static_cast<std::uint8_t>(range.maxZ - range.minZ));
-        if (reachX_[layerBit] > 0 || reachZ_[layerBit] > 0)
-            reachingLayers_ |= LayerBits{1} << layerBit;
-        CellAt(range.minX, range.minZ).push_back(entry);
+        CellAt(range.minX, range.minZ, layerBit).push_back(entry);
         return;
     }
     for (int x = range.minX; x <= range.maxX; ++x)
         for (int z = range.minZ; z <= range.maxZ; ++z)
-            CellAt(x, z).push_back(entry);
+            CellAt(x, z, layerBit).push_back(entry);
 }
 
 void UniformGrid::RemoveFrom(Cell& cell, std::uint32_t id) noexcept {
@@ -89,15 +87,17 @@ void UniformGrid::RemoveFrom(Cell& cell, std::uint32_t id) noexcept {
     cell.pop_back();
 }
 
-void UniformGrid::Remove(std::uint32_t id, const CellRange& range, bool moving) {
+void UniformGrid::Remove(std::uint32_t id, const CellRange& range, bool moving, int layer) {
     if (range.IsEmpty())
         return;
     if (IsLarge(range)) {
         RemoveFrom(large_, id);
         return;
     }
+    const std::uint8_t layerBit = LayerBitOf(layer);
     if (KeptInLowCorner(range, moving)) {
-        if (Chunk* chunk = FindChunk(range.minX >> kChunkShift, range.minZ >> kChunkShift))
+        if (Chunk* chunk =
+                FindChunk(range.minX >> kChunkShift, range.minZ >> kChunkShift, layerBit))
             RemoveFrom(chunk->cells[SlotInChunk(range.minX, range.minZ)], id);
         return;
     }
@@ -110,7 +110,7 @@ void UniformGrid::Remove(std::uint32_t id, const CellRange& range, bool moving) 
             if (!looked || (x >> kChunkShift) != chunkX || (z >> kChunkShift) != chunkZ) {
                 chunkX = x >> kChunkShift;
                 chunkZ = z >> kChunkShift;
-                chunk = FindChunk(chunkX, chunkZ);
+                chunk = FindChunk(chunkX, chunkZ, layerBit);
                 looked = true;
             }
             if (chunk)
@@ -119,13 +119,14 @@ void UniformGrid::Remove(std::uint32_t id, const CellRange& range, bool moving) 
     }
 }
 
-UniformGrid::Cell& UniformGrid::CellAt(int x, int z) {
-    const std::uint64_t key = KeyOf(x >> kChunkShift, z >> kChunkShift);
+UniformGrid::Cell& UniformGrid::CellAt(int x, int z, std::uint8_t layerBit) {
+    const std::uint64_t key = KeyOf(x >> kChunkShift, z >> kChunkShift, layerBit);
     std::uint32_t index = chunkIndex_.Find(key);
     if (index == KeyMap::kMissing) {
         index = static_cast<std::uint32_t>(chunks_.size());
         chunks_.push_back(std::make_unique<Chunk>());
         chunkIndex_.Insert(key, index);
+        occupiedLayers_ |= LayerBits{1} << layerBit;
     }
     return chunks_[index]->cells[SlotInChunk(x, z)];
 }
@@ -136,7 +137,7 @@ void UniformGrid::Clear() {
     large_.clear();
     reachX_ = {};
     reachZ_ = {};
-    reachingLayers_ = 0;
+    occupiedLayers_ = 0;
 }
 
 }  // namespace hexisle

@@ -16,16 +16,16 @@
 namespace hexisle {
 
 // A proxy that stays put costs nothing here after its insertion; a query visits only the cells
-// near it, and skips the entries whose kind or layer it does not want, or whose bounds miss it,
-// without looking at the proxies themselves. A small proxy that stays put lives in the one cell
-// of its bounds' low corner, and queries reach back by the widest such proxy: the cells stay
-// short, and inserting or removing one touches one cell; a query reaches back only as far as
-// the layers it wants need. Moving proxies and wider ones are
-// listed in every cell they cover. Cells come in square chunks found through one hash lookup,
-// so neighbouring cells sit together in memory. Proxies spanning very many cells (a ground
-// slab) live in one list that every query visits, so they neither flood the cells nor slow
-// insertion. Order within a cell is not kept across removals; it depends only on the sequence
-// of insertions and removals, so queries are repeatable.
+// near it, and skips the entries whose kind or bounds it does not want without looking at the
+// proxies themselves. Each layer has cells of its own, so a query never even reads the entries
+// of the layers it ignores. A small proxy that stays put lives in the one cell of its bounds' low
+// corner, and a query reaches back, in each layer's cells, by that layer's widest such proxy: the
+// cells stay short, and inserting or removing one touches one cell. Moving proxies and wider ones
+// are listed in every cell they cover. Cells come in square chunks found through one hash lookup,
+// so neighbouring cells sit together in memory. Proxies spanning very many cells (a ground slab)
+// live in one list that every query visits, so they neither flood the cells nor slow insertion.
+// Order within a cell is not kept across removals; it depends only on the sequence of insertions
+// and removals, so queries are repeatable.
 class UniformGrid {
   public:
     static constexpr int kMaxCellsPerProxy = 256;
@@ -66,10 +66,10 @@ class UniformGrid {
     [[nodiscard]] CellRange RangeOf(const Aabb& bounds) const noexcept;
 
     // A moving proxy's entries match every query: its bounds change without re-insertion.
-    // Remove takes the range and `moving` the proxy was inserted with.
+    // Remove takes the range, `moving` and the layer the proxy was inserted with.
     void Insert(std::uint32_t id, const CellRange& range, const Aabb& bounds, bool moving,
                 Kinds kinds = kAnyKind, int layer = 0);
-    void Remove(std::uint32_t id, const CellRange& range, bool moving);
+    void Remove(std::uint32_t id, const CellRange& range, bool moving, int layer = 0);
     void Clear();
 
     // Calls visit(id) once for every proxy that passes the filter, in the cells near `range`
@@ -108,9 +108,15 @@ class UniformGrid {
         std::array<Cell, kChunkSide * kChunkSide> cells;
     };
 
-    [[nodiscard]] static std::uint64_t KeyOf(int x, int z) noexcept {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
-               static_cast<std::uint32_t>(z);
+    // Chunk numbers stay within 28 bits (cells are clamped to a billion), and layer bits in 8.
+    [[nodiscard]] static std::uint64_t KeyOf(int chunkX, int chunkZ,
+                                             std::uint8_t layerBit) noexcept {
+        constexpr std::uint64_t kChunkBits = 0x0FFFFFFFu;
+        return ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(chunkX)) & kChunkBits)
+                << 36) |
+               ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(chunkZ)) & kChunkBits)
+                << 8) |
+               layerBit;
     }
     [[nodiscard]] static bool IsLarge(const CellRange& range) noexcept {
         return range.CellCount() > kMaxCellsPerProxy;
@@ -123,19 +129,20 @@ class UniformGrid {
         return static_cast<std::size_t>(((x & (kChunkSide - 1)) << kChunkShift) |
                                         (z & (kChunkSide - 1)));
     }
-    [[nodiscard]] Chunk* FindChunk(int chunkX, int chunkZ) const noexcept {
-        const std::uint32_t index = chunkIndex_.Find(KeyOf(chunkX, chunkZ));
+    [[nodiscard]] Chunk* FindChunk(int chunkX, int chunkZ, std::uint8_t layerBit) const noexcept {
+        const std::uint32_t index = chunkIndex_.Find(KeyOf(chunkX, chunkZ, layerBit));
         return index == KeyMap::kMissing ? nullptr : chunks_[index].get();
     }
-    [[nodiscard]] Cell& CellAt(int x, int z);
+    [[nodiscard]] Cell& CellAt(int x, int z, std::uint8_t layerBit);
     static void RemoveFrom(Cell& cell, std::uint32_t id) noexcept;
     [[nodiscard]] static std::uint8_t LayerBitOf(int layer) noexcept {
         return layer >= 0 && layer < kNoLayerBit ? static_cast<std::uint8_t>(layer) : kNoLayerBit;
     }
-    // How far back, in cells, a query that passes the filter must look.
-    [[nodiscard]] std::pair<int, int> ReachFor(Filter filter) const noexcept;
     template <class Visitor>
     void VisitCell(const Cell& cell, const Aabb& area, Filter filter, Visitor& visit);
+    template <class Visitor>
+    void VisitLayerCells(CellRange range, std::uint8_t layerBit, const Aabb& area, Filter filter,
+                         Visitor& visit);
     [[nodiscard]] bool FirstVisit(std::uint32_t id);
 
     float cellSize_;
@@ -143,7 +150,7 @@ class UniformGrid {
     // Per layer bit: the widest reach, in cells, of its proxies kept in their low corner's cell.
     std::array<std::uint8_t, kNoLayerBit + 1> reachX_{};
     std::array<std::uint8_t, kNoLayerBit + 1> reachZ_{};
-    LayerBits reachingLayers_ = 0;
+    LayerBits occupiedLayers_ = 0;  // layer bits that have had cells of their own
     // Chunks are made on first use and kept: moving proxies come back to them.
     KeyMap chunkIndex_;
     std::vector<std::unique_ptr<Chunk>> chunks_;
@@ -160,32 +167,39 @@ void UniformGrid::VisitCell(const Cell& cell, const Aabb& area, Filter filter, V
 }
 
 template <class Visitor>
+void UniformGrid::VisitLayerCells(CellRange range, std::uint8_t layerBit, const Aabb& area,
+                                  Filter filter, Visitor& visit) {
+    range.minX -= reachX_[layerBit];
+    range.minZ -= reachZ_[layerBit];
+    // Chunk by chunk, so that each is looked up once and its cells are read in memory order.
+    for (int chunkX = range.minX >> kChunkShift; chunkX <= range.maxX >> kChunkShift; ++chunkX) {
+        for (int chunkZ = range.minZ >> kChunkShift; chunkZ <= range.maxZ >> kChunkShift;
+             ++chunkZ) {
+            const Chunk* chunk = FindChunk(chunkX, chunkZ, layerBit);
+            if (!chunk)
+                continue;
+            const int fromX = std::max(range.minX, chunkX << kChunkShift);
+            const int toX = std::min(range.maxX, (chunkX << kChunkShift) + kChunkSide - 1);
+            const int fromZ = std::max(range.minZ, chunkZ << kChunkShift);
+            const int toZ = std::min(range.maxZ, (chunkZ << kChunkShift) + kChunkSide - 1);
+            for (int x = fromX; x <= toX; ++x)
+                for (int z = fromZ; z <= toZ; ++z)
+                    VisitCell(chunk->cells[SlotInChunk(x, z)], area, filter, visit);
+        }
+    }
+}
+
+template <class Visitor>
 void UniformGrid::Query(CellRange range, const Aabb& area, Visitor&& visit, Filter filter) {
     if (++queryStamp_ == 0) {
         std::fill(visitStamps_.begin(), visitStamps_.end(), 0u);
         queryStamp_ = 1;
     }
     if (!range.IsEmpty() && !IsLarge(range)) {
-        const auto [reachX, reachZ] = ReachFor(filter);
-        range.minX -= reachX;
-        range.minZ -= reachZ;
-        // Chunk by chunk, so that each is looked up once and its cells are read in memory order.
-        for (int chunkX = range.minX >> kChunkShift; chunkX <= range.maxX >> kChunkShift;
-             ++chunkX) {
-            for (int chunkZ = range.minZ >> kChunkShift; chunkZ <= range.maxZ >> kChunkShift;
-                 ++chunkZ) {
-                const Chunk* chunk = FindChunk(chunkX, chunkZ);
-                if (!chunk)
-                    continue;
-                const int fromX = std::max(range.minX, chunkX << kChunkShift);
-                const int toX = std::min(range.maxX, (chunkX << kChunkShift) + kChunkSide - 1);
-                const int fromZ = std::max(range.minZ, chunkZ << kChunkShift);
-                const int toZ = std::min(range.maxZ, (chunkZ << kChunkShift) + kChunkSide - 1);
-                for (int x = fromX; x <= toX; ++x)
-                    for (int z = fromZ; z <= toZ; ++z)
-                        VisitCell(chunk->cells[SlotInChunk(x, z)], area, filter, visit);
-            }
-        }
+        for (LayerBits layers = occupiedLayers_ & ~LayerBits{filter.ignoredLayers}; layers != 0;
+             layers &= layers - 1)
+            VisitLayerCells(range, static_cast<std::uint8_t>(std::countr_zero(layers)), area,
+                            filter, visit);
     } else if (!range.IsEmpty()) {
         // A query as large as the world: walking the cells would cost more than the proxies.
         for (const std::unique_ptr<Chunk>& each : chunks_)
@@ -193,17 +207,6 @@ void UniformGrid::Query(CellRange range, const Aabb& area, Visitor&& visit, Filt
                 VisitCell(cell, area, filter, visit);
     }
     VisitCell(large_, area, filter, visit);
-}
-
-inline std::pair<int, int> UniformGrid::ReachFor(Filter filter) const noexcept {
-    int reachX = 0, reachZ = 0;
-    for (LayerBits layers = reachingLayers_ & ~LayerBits{filter.ignoredLayers}; layers != 0;
-         layers &= layers - 1) {
-        const auto bit = static_cast<std::size_t>(std::countr_zero(layers));
-        reachX = std::max<int>(reachX, reachX_[bit]);
-        reachZ = std::max<int>(reachZ, reachZ_[bit]);
-    }
-    return {reachX, reachZ};
 }
 
 inline bool UniformGrid::FirstVisit(std::uint32_t id) {
