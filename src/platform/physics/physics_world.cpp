@@ -16,8 +16,6 @@
 
 namespace hexisle {
 namespace {
-// Room made on a proxy's first contact.
-constexpr std::size_t kFirstContactCapacity = 8;
 // Leaves the exact test the last word on pairs that only just touch.
 constexpr float kBoundsRejectSlack = 1e-4f;
 
@@ -137,9 +135,9 @@ void PhysicsWorld::Unregister(Collider& collider) {
         proxies_[moving_[slot]].movingSlot = static_cast<std::int32_t>(slot);
         moving_.pop_back();
     }
-    std::vector<Contact> keepCapacity = std::move(proxy.contacts);
+    ContactList keepRoom = std::move(proxy.contacts);
     proxy = Proxy{};
-    proxy.contacts = std::move(keepCapacity);
+    proxy.contacts = std::move(keepRoom);
     freeProxies_.push_back(id);
     if (collider.isBody()) {
         RemoveCarrier(collider.gameObject());
@@ -164,9 +162,9 @@ void PhysicsWorld::ReleaseParked() {
         if (!proxy.parked)
             continue;
         grid_.Remove(id, proxy.cells, false, proxy.layer);
-        std::vector<Contact> keepCapacity = std::move(proxy.contacts);
+        ContactList keepRoom = std::move(proxy.contacts);
         proxy = Proxy{};
-        proxy.contacts = std::move(keepCapacity);
+        proxy.contacts = std::move(keepRoom);
         freeProxies_.push_back(id);
     }
     parked_.clear();
@@ -405,7 +403,7 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
         },
         {.kinds = PartnerKindsOf(self), .ignoredLayers = layers_.IgnoredLayersOf(self.layer)});
     // A partner processed earlier this step decided for the pair: it ended it or it stands.
-    std::vector<Contact>& contacts = proxies_[id].contacts;
+    ContactList& contacts = proxies_[id].contacts;
     for (std::size_t i = 0; i < contacts.size();) {
         const Contact contact = contacts[i];
         if (contact.confirmedStep == step_ || processedSteps_[contact.partner] == step_) {
@@ -441,11 +439,6 @@ PhysicsWorld::Contact* PhysicsWorld::FindContact(std::uint32_t id, std::uint32_t
 }
 
 void PhysicsWorld::AddPair(std::uint32_t a, std::uint32_t b) {
-    for (const std::uint32_t side : {a, b}) {
-        // Tiled triggers meet several neighbours at once: one growth instead of four.
-        if (std::vector<Contact>& contacts = proxies_[side].contacts; contacts.capacity() == 0)
-            contacts.reserve(kFirstContactCapacity);
-    }
     proxies_[a].contacts.push_back({b, step_});
     proxies_[b].contacts.push_back({a, step_});
     ++pairCount_;
@@ -470,7 +463,7 @@ void PhysicsWorld::AddPair(std::uint32_t a, std::uint32_t b) {
 }
 
 void PhysicsWorld::RemoveContact(std::uint32_t id, std::uint32_t partner) noexcept {
-    std::vector<Contact>& contacts = proxies_[id].contacts;
+    ContactList& contacts = proxies_[id].contacts;
     for (std::size_t i = 0; i < contacts.size(); ++i) {
         if (contacts[i].partner == partner) {
             contacts[i] = contacts.back();
@@ -482,7 +475,7 @@ void PhysicsWorld::RemoveContact(std::uint32_t id, std::uint32_t partner) noexce
 }
 
 void PhysicsWorld::DropPairs(std::uint32_t id) {
-    std::vector<Contact>& contacts = proxies_[id].contacts;
+    ContactList& contacts = proxies_[id].contacts;
     for (const Contact& contact : contacts)
         RemoveContact(contact.partner, id);
     pairCount_ -= contacts.size();
@@ -522,10 +515,10 @@ bool PhysicsWorld::StillDeliverable(const Report& report) const {
     if (!report.isEnter)
         return true;
     // Both sides list the pair: search the shorter list.
-    const std::vector<Contact>& firstContacts = proxies_[report.firstProxy].contacts;
-    const std::vector<Contact>& secondContacts = proxies_[report.secondProxy].contacts;
+    const ContactList& firstContacts = proxies_[report.firstProxy].contacts;
+    const ContactList& secondContacts = proxies_[report.secondProxy].contacts;
     const bool searchFirst = firstContacts.size() <= secondContacts.size();
-    const std::vector<Contact>& contacts = searchFirst ? firstContacts : secondContacts;
+    const ContactList& contacts = searchFirst ? firstContacts : secondContacts;
     const std::uint32_t partner = searchFirst ? report.secondProxy : report.firstProxy;
     return std::any_of(contacts.begin(), contacts.end(),
                        [partner](const Contact& contact) { return contact.partner == partner; });

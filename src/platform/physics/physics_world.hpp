@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/physics/collision_layers.hpp"
+#include "platform/physics/inline_list.hpp"
 #include "platform/physics/shapes.hpp"
 #include "platform/physics/uniform_grid.hpp"
 #include "platform/scene/object.hpp"
@@ -83,6 +84,9 @@ class PhysicsWorld final : public WorldSystem {
         std::uint32_t partner = 0;
         std::uint32_t confirmedStep = 0;
     };
+    // A hex tile's neighbour trigger meets seven tiles, and each tile seven triggers.
+    static constexpr std::size_t kInlineContacts = 8;
+    using ContactList = InlineList<Contact, kInlineContacts>;
     // What the broadphase looks at for every neighbour comes first, in one cache line.
     struct alignas(64) Proxy {
         Aabb bounds;
@@ -99,7 +103,7 @@ class PhysicsWorld final : public WorldSystem {
         Ref<Collider> handle;  // made while the collider is at hand, so reports need not visit it
         Shape shape;
         UniformGrid::CellRange cells;
-        std::vector<Contact> contacts;
+        ContactList contacts;
     };
     struct Report {
         bool isEnter = false;
