@@ -1,7 +1,7 @@
 // Signal: a list of callbacks its owner raises; each connection ends when its handle goes.
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,19 +10,31 @@
 
 namespace hexisle {
 
+namespace signal_detail {
+
+// What a connection handle needs of its signal, whatever the signal's arguments.
+class SlotOwner {
+  public:
+    virtual ~SlotOwner() = default;
+    virtual void Disconnect(std::uint64_t slotId) noexcept = 0;
+};
+
+}  // namespace signal_detail
+
 // Ends its connection when destroyed or reset, so a listener that dies never hears another
 // call. Safe to outlive the signal.
 class [[nodiscard]] ScopedConnection {
   public:
     ScopedConnection() = default;
-    explicit ScopedConnection(std::function<void()> disconnect)
-        : disconnect_(std::move(disconnect)) {}
+    ScopedConnection(std::weak_ptr<signal_detail::SlotOwner> owner, std::uint64_t slotId) noexcept
+        : owner_(std::move(owner)), slotId_(slotId) {}
     ScopedConnection(ScopedConnection&& other) noexcept
-        : disconnect_(std::exchange(other.disconnect_, {})) {}
+        : owner_(std::exchange(other.owner_, {})), slotId_(std::exchange(other.slotId_, 0)) {}
     ScopedConnection& operator=(ScopedConnection&& other) noexcept {
         if (this != &other) {
             Reset();
-            disconnect_ = std::exchange(other.disconnect_, {});
+            owner_ = std::exchange(other.owner_, {});
+            slotId_ = std::exchange(other.slotId_, 0);
         }
         return *this;
     }
@@ -31,13 +43,18 @@ class [[nodiscard]] ScopedConnection {
     ~ScopedConnection() { Reset(); }
 
     void Reset() noexcept {
-        if (auto disconnect = std::exchange(disconnect_, {}))
-            disconnect();
+        if (slotId_ == 0)
+            return;
+        if (const auto owner = owner_.lock())
+            owner->Disconnect(slotId_);
+        owner_.reset();
+        slotId_ = 0;
     }
-    [[nodiscard]] bool connected() const noexcept { return static_cast<bool>(disconnect_); }
+    [[nodiscard]] bool connected() const noexcept { return slotId_ != 0; }
 
   private:
-    std::function<void()> disconnect_;
+    std::weak_ptr<signal_detail::SlotOwner> owner_;
+    std::uint64_t slotId_ = 0;  // zero: no connection
 };
 
 template <class... Args>
@@ -50,40 +67,95 @@ class Signal {
     Signal& operator=(const Signal&) = delete;
 
     ScopedConnection Connect(Callback callback) {
-        auto slot = std::make_shared<Slot>(Slot{std::move(callback), true});
-        slots_->push_back(slot);
-        std::weak_ptr<Slots> slots = slots_;
-        std::weak_ptr<Slot> weakSlot = slot;
-        return ScopedConnection([slots, weakSlot] {
-            const auto owner = slots.lock();
-            const auto target = weakSlot.lock();
-            if (!owner || !target)
-                return;
-            target->connected = false;
-            std::erase(*owner, target);
-        });
+        if (!slots_)
+            slots_ = std::make_shared<Slots>();
+        const std::uint64_t slotId = slots_->Add(std::move(callback));
+        return ScopedConnection(slots_, slotId);
     }
 
     // Callers in order of connection. A callback may connect or disconnect others: those
     // connected during the raise wait for the next one, those disconnected are not called.
     void Raise(Args... args) const {
-        const Slots snapshot = *slots_;
-        for (const auto& slot : snapshot)
-            if (slot->connected)
-                slot->callback(args...);
+        if (!slots_)
+            return;
+        // Held so that a callback may destroy the signal's owner mid-raise.
+        const std::shared_ptr<Slots> slots = slots_;
+        slots->Raise(args...);
     }
 
-    [[nodiscard]] bool HasListeners() const noexcept { return !slots_->empty(); }
-    [[nodiscard]] std::size_t listenerCount() const noexcept { return slots_->size(); }
+    [[nodiscard]] bool HasListeners() const noexcept { return listenerCount() > 0; }
+    [[nodiscard]] std::size_t listenerCount() const noexcept {
+        return slots_ ? slots_->connectedCount() : 0;
+    }
 
   private:
-    struct Slot {
-        Callback callback;
-        bool connected;
-    };
-    using Slots = std::vector<std::shared_ptr<Slot>>;
+    // Connections made during a raise wait in `joining_`, so `slots_` never moves while one of
+    // its callbacks runs; disconnected slots are blanked during a raise and swept after it.
+    class Slots final : public signal_detail::SlotOwner {
+      public:
+        std::uint64_t Add(Callback callback) {
+            const std::uint64_t slotId = ++lastId_;
+            (raising_ > 0 ? joining_ : slots_).push_back({slotId, std::move(callback)});
+            ++connected_;
+            return slotId;
+        }
 
-    std::shared_ptr<Slots> slots_ = std::make_shared<Slots>();
+        void Disconnect(std::uint64_t slotId) noexcept override {
+            if (Blank(joining_, slotId) || Blank(slots_, slotId)) {
+                --connected_;
+                if (raising_ == 0)
+                    Sweep();
+            }
+        }
+
+        void Raise(Args... args) {
+            ++raising_;
+            struct EndOfRaise {
+                Slots& slots;
+                ~EndOfRaise() {
+                    if (--slots.raising_ == 0)
+                        slots.Sweep();
+                }
+            } end{*this};
+            const std::size_t count = slots_.size();
+            for (std::size_t i = 0; i < count; ++i)
+                if (slots_[i].id != 0)
+                    slots_[i].callback(args...);
+        }
+
+        [[nodiscard]] std::size_t connectedCount() const noexcept { return connected_; }
+
+      private:
+        struct Slot {
+            std::uint64_t id;  // zero once disconnected
+            Callback callback;
+        };
+
+        static bool Blank(std::vector<Slot>& list, std::uint64_t slotId) noexcept {
+            for (Slot& slot : list)
+                if (slot.id == slotId) {
+                    slot.id = 0;
+                    return true;
+                }
+            return false;
+        }
+
+        void Sweep() noexcept {
+            std::erase_if(slots_, [](const Slot& slot) { return slot.id == 0; });
+            for (Slot& slot : joining_)
+                if (slot.id != 0)
+                    slots_.push_back(std::move(slot));
+            joining_.clear();
+        }
+
+        std::vector<Slot> slots_;
+        std::vector<Slot> joining_;
+        std::uint64_t lastId_ = 0;
+        std::size_t connected_ = 0;
+        int raising_ = 0;
+    };
+
+    std::shared_ptr<Slots> slots_;  // made at the first connection
 };
 
 }  // namespace hexisle
