@@ -52,6 +52,7 @@ class CheckStateAbility : public Ability<Hex> {
     [[nodiscard]] const std::vector<Ref<Hex>>& hexes() const noexcept { return _hexes; }
     // The neighbour rules append here.
     void AddReportedHex(Hex& hex) { _hexes.emplace_back(hex); }
+    void AddReportedHex(const Ref<Hex>& hex) { _hexes.push_back(hex); }
     [[nodiscard]] GameObject* buildEmpty() const noexcept { return _buildEmpty.get(); }
 
   protected:

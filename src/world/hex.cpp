@@ -10,6 +10,7 @@
 #include "platform/ui/text.hpp"
 #include "world/cost_editor_updater.hpp"
 #include "world/hex_roster.hpp"
+#include "world/mesh_collider_ability.hpp"
 
 namespace hexisle {
 namespace {
@@ -75,6 +76,14 @@ void Hex::Construct() {
     Unit<Hex>::Construct();
     if (firstTime)
         world().System<HexRoster>().Announce(*this);
+}
+
+void Hex::Destroy() {
+    for (const AbilityRef& ability : abilities())
+        if (IAbility<Hex>* live = ability.get())
+            if (auto* marker = dynamic_cast<MeshColliderAbility*>(&live->AbilityComponent()))
+                marker->TakeMarksOut(*this);
+    Unit<Hex>::Destroy();
 }
 
 void Hex::UpdateEditingLabels() const {

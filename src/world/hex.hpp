@@ -69,9 +69,16 @@ class Hex : public Unit<Hex> {
 
     // Announces the hex to the world's roster, which the registry searches at start-up.
     void Construct() override;
+    // Takes the marks of its colliders out, so no contact finds a destroyed hex.
+    void Destroy() override;
 
   private:
+    friend class HexManager;
+
     [[nodiscard]] const UpgradeStats& CurrentUpgrade() const;
+
+    // The registry that holds this hex, so that registering it again is refused without a search.
+    ObjectId _registeredIn;
 };
 
 }  // namespace hexisle

@@ -32,7 +32,6 @@ Routine HexManager::InitializeHexes() {
     co_await Wait::Frame();
 
     hexes.reserve(hexes.size() + found.size());
-    _registered.reserve(_registered.size() + found.size());
     for (const Ref<Hex>& hex : found)
         if (Hex* live = hex.get())
             RegisterHex(*live);
@@ -56,23 +55,21 @@ Routine HexManager::InitializeHexes() {
 }
 
 void HexManager::RegisterHex(Hex& hex) {
-    if (!_registered.insert(hex.instanceId()).second)
+    if (hex._registeredIn == id())
         return;
     hexes.emplace_back(hex);
     hex.hexId = static_cast<std::int32_t>(hexes.size()) - 1;
+    hex._registeredIn = id();
 }
 
 bool HexManager::IsRegistered(const Hex& hex) const {
-    // Every state entry asks: a hex's id names its own entry unless an earlier hex left.
-    if (const auto index = static_cast<std::size_t>(hex.hexId);
-        hex.hexId >= 0 && index < hexes.size() && hexes[index].id() == hex.id())
-        return true;
-    return _registered.contains(hex.instanceId());
+    return hex._registeredIn == id();
 }
 
 void HexManager::UnRegisterHex(Hex& hex) {
-    if (_registered.erase(hex.instanceId()) == 0)
+    if (hex._registeredIn != id())
         return;
+    hex._registeredIn = {};
     std::erase_if(hexes, [&hex](const Ref<Hex>& entry) { return entry.id() == hex.id(); });
 }
 

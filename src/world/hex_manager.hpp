@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "frame/singleton.hpp"
@@ -61,8 +60,6 @@ class HexManager : public Singleton<HexManager> {
 
   private:
     Routine InitializeHexes();
-
-    std::unordered_set<std::int64_t> _registered;  // instance ids of `hexes`
 };
 
 }  // namespace hexisle

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/scene/component_class.hpp"
 #include "platform/scene/game_object.hpp"
 #include "world/hex.hpp"
 
@@ -13,10 +14,14 @@ namespace {
 void CollectPassingOverParts(const GameObject& node, std::vector<Hex*>& found) {
     if (!node.activeInHierarchy())
         return;
-    if (const std::vector<Hex*> hexes = node.GetComponents<Hex>(); !hexes.empty()) {
-        found.insert(found.end(), hexes.begin(), hexes.end());
+    // Straight into the answer: a list per node walked would cost an allocation per hex.
+    const std::size_t before = found.size();
+    const auto& classes = node.componentClasses();
+    for (std::size_t i = 0; i < classes.size(); ++i)
+        if (Hex* hex = classes[i]->Cast<Hex>(*node.components()[i]))
+            found.push_back(hex);
+    if (found.size() > before)
         return;
-    }
     for (const Transform* child : node.transform().children())
         CollectPassingOverParts(child->gameObject(), found);
 }

@@ -3,26 +3,47 @@
 
 #include "platform/core/log.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/scene/world.hpp"
 #include "world/check_state_ability.hpp"
+#include "world/hex_collider_marks.hpp"
 #include "world/hex_manager.hpp"
 #include "world/mesh_collider_ability.hpp"
 
 namespace hexisle {
+namespace {
+
+// The marks answer from one small table, without a visit to the hex; colliders they do not know
+// are searched the long way.
+Ref<Hex> MarkedHex(const HexColliderMarks* marks, const Collider& collider) {
+    if (marks)
+        if (const Ref<Hex>* marked = marks->Find(collider))
+            return *marked;
+    const MeshColliderAbility* marker = collider.gameObject().GetComponent<MeshColliderAbility>();
+    return marker ? Ref<Hex>(marker->unit()) : Ref<Hex>();
+}
+
+}  // namespace
+
+void HexTriggerEnterAbility::Initialize() {
+    // While the hex's own lines are at hand: the first contacts come for every hex at once.
+    _machine = unit()->GetAbility<CheckStateAbility>();
+}
 
 void HexTriggerEnterAbility::OnTriggerEnter(Collider& other) {
-    const MeshColliderAbility* marker = other.gameObject().GetComponent<MeshColliderAbility>();
-    if (!marker)
+    const Ref<Hex> reported = MarkedHex(world().FindSystem<HexColliderMarks>(), other);
+    // Marked hexes are alive: the table takes a destroyed hex's marks out.
+    Hex* neighbour = reported.Unchecked();
+    if (!neighbour)
         return;
-    Hex* neighbour = marker->unit();
     Hex* self = unit();
-    if (!neighbour || !self)
+    if (!self)
         return;
     if (!_machine)
         _machine = self->GetAbility<CheckStateAbility>();
     CheckStateAbility* machine = _machine.get();
     if (!machine)
         return;
-    machine->AddReportedHex(*neighbour);
+    machine->AddReportedHex(reported);
 
     if (self->hexState == HexState::Close) {
         if (neighbour->hexState == HexState::Open)

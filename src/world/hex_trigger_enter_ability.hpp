@@ -24,6 +24,9 @@ class HexTriggerEnterAbility : public Ability<Hex> {
 
     void OnTriggerEnter(Collider& other) override;
 
+  protected:
+    void Initialize() override;
+
   private:
     Ref<CheckStateAbility> _machine;  // of this hex; a re-arm brings six contacts at once
 };

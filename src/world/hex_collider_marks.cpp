@@ -1,0 +1,79 @@
+// HexColliderMarks: an open-addressing table from collider ids to the hexes they mark.
+#include "world/hex_collider_marks.hpp"
+
+#include <utility>
+
+#include "platform/physics/collider.hpp"
+#include "world/hex.hpp"
+
+namespace hexisle {
+namespace {
+
+constexpr std::size_t kFirstCapacity = 64;
+
+// The high bits of a Fibonacci product: the colliders of a tiled island sit at a fixed stride
+// of registry slots, which low bits would fold onto a few places.
+[[nodiscard]] std::size_t HomeOf(std::uint32_t index, std::size_t mask) noexcept {
+    return static_cast<std::size_t>((index * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+}
+
+}  // namespace
+
+std::size_t HexColliderMarks::PlaceOf(ObjectId collider) const noexcept {
+    const std::size_t mask = _entries.size() - 1;
+    std::size_t place = HomeOf(collider.index, mask);
+    while (!_entries[place].collider.IsNone() && _entries[place].collider != collider)
+        place = (place + 1) & mask;
+    return place;
+}
+
+bool HexColliderMarks::Mark(const Collider& collider, const Ref<Hex>& hex) {
+    // Never full, so every probe ends at a free place.
+    if ((_count + 1) * 4 > _entries.size() * 3)
+        Grow();
+    Entry& entry = _entries[PlaceOf(collider.id())];
+    if (!entry.collider.IsNone())
+        return false;
+    entry = Entry{collider.id(), hex};
+    ++_count;
+    return true;
+}
+
+void HexColliderMarks::Unmark(ObjectId collider) noexcept {
+    if (_entries.empty())
+        return;
+    const std::size_t mask = _entries.size() - 1;
+    std::size_t hole = PlaceOf(collider);
+    if (_entries[hole].collider.IsNone())
+        return;
+    _entries[hole] = Entry{};
+    --_count;
+    // Entries after the hole that would no longer be reached from their home move back into it.
+    for (std::size_t next = (hole + 1) & mask; !_entries[next].collider.IsNone();
+         next = (next + 1) & mask) {
+        const std::size_t home = HomeOf(_entries[next].collider.index, mask);
+        const bool reachable =
+            hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
+        if (reachable)
+            continue;
+        _entries[hole] = std::exchange(_entries[next], Entry{});
+        hole = next;
+    }
+}
+
+const Ref<Hex>* HexColliderMarks::Find(const Collider& collider) const noexcept {
+    if (_count == 0)
+        return nullptr;
+    const Entry& entry = _entries[PlaceOf(collider.id())];
+    return entry.collider.IsNone() ? nullptr : &entry.hex;
+}
+
+void HexColliderMarks::Grow() {
+    std::vector<Entry> old = std::exchange(
+        _entries, std::vector<Entry>(_entries.empty() ? kFirstCapacity : _entries.size() * 2));
+    for (Entry& entry : old)
+        if (!entry.collider.IsNone())
+            _entries[PlaceOf(entry.collider)] = std::move(entry);
+}
+
+}  // namespace hexisle
