@@ -105,6 +105,12 @@ TEST(PhysicsBroadphase, TriggerPairsAgreeWithTheExactOverlapTest) {
         {{0.f, 0.f, 1.3999f}, 0.4f},                   // just past the top corner
         {{kApothem + 0.1f, 0.6f, 0.6f}, 0.35f},        // beside the bounds' top edge
         {{kApothem * 0.5f + 0.2f, 0.f, 0.9f}, 0.25f},  // by a slanted side
+        {{2.f * kApothem, 0.f, 0.f}, 0.9f},            // a neighbour's centre, reaching over
+        {{0.f, 0.f, 1.9f}, 0.9f},                      // touching the corner from beyond it
+        {{0.f, 0.f, 1.9002f}, 0.9f},                   // just clear of the outer cylinder
+        {{0.5f, 0.7f, 0.f}, 0.25f},                    // above the top, reaching into it
+        {{0.3f, 0.8f, 0.f}, 0.3f},                     // touching the top
+        {{2.5f, 0.f, 0.f}, 1.4f},                      // wide, short of a side
     };
     for (const Case& c : cases) {
         World world;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <variant>
 
 #include "platform/core/log.hpp"
 #include "platform/physics/collider.hpp"
@@ -28,6 +29,43 @@ bool SphereMissesBounds(const Shape& shape, const Aabb& bounds) noexcept {
     const glm::vec3 offset = sphere->center - glm::clamp(sphere->center, bounds.min, bounds.max);
     const float reach = sphere->radius * (1.f + kBoundsRejectSlack) + kBoundsRejectSlack;
     return glm::dot(offset, offset) > reach * reach;
+}
+enum class QuickAnswer { kMiss, kOverlap, kUnsure };
+
+// The prism lies between its inscribed and circumscribed cylinders: a sphere clear of the outer
+// one misses it, and one that reaches well into the inner one overlaps it. That settles almost
+// every pair of a hex island (neighbours overlap, the ring beyond misses) without the exact
+// distance; the slack leaves the pairs that only just touch to the exact test.
+QuickAnswer SphereAgainstPrism(const SphereShape& sphere, const HexPrismShape& prism) noexcept {
+    constexpr float kApothemPerCircumradius = 0.8660254f;
+    const glm::vec3 offset = sphere.center - prism.center;
+    const glm::vec3 axis = prism.axes[1];
+    const float along = glm::dot(offset, axis);
+    const glm::vec3 across = offset - axis * along;
+    const float acrossSquared = glm::dot(across, across);
+    const float beyondEnds = std::abs(along) - prism.halfHeight;
+    const float reach = sphere.radius * (1.f + kBoundsRejectSlack) + kBoundsRejectSlack;
+    const float outer = prism.circumradius + reach;
+    if (acrossSquared > outer * outer || beyondEnds > reach)
+        return QuickAnswer::kMiss;
+    const float sure = sphere.radius * (1.f - kBoundsRejectSlack) - kBoundsRejectSlack;
+    if (sure <= 0.f)
+        return QuickAnswer::kUnsure;
+    const float acrossGap =
+        std::max(0.f, std::sqrt(acrossSquared) - prism.circumradius * kApothemPerCircumradius);
+    const float endGap = std::max(0.f, beyondEnds);
+    return acrossGap * acrossGap + endGap * endGap < sure * sure ? QuickAnswer::kOverlap
+                                                                 : QuickAnswer::kUnsure;
+}
+
+QuickAnswer QuickOverlap(const Shape& a, const Shape& b) noexcept {
+    if (const auto* sphere = std::get_if<SphereShape>(&a))
+        if (const auto* prism = std::get_if<HexPrismShape>(&b))
+            return SphereAgainstPrism(*sphere, *prism);
+    if (const auto* sphere = std::get_if<SphereShape>(&b))
+        if (const auto* prism = std::get_if<HexPrismShape>(&a))
+            return SphereAgainstPrism(*sphere, *prism);
+    return QuickAnswer::kUnsure;
 }
 }  // namespace
 
@@ -371,6 +409,8 @@ bool PhysicsWorld::Touching(const Proxy& a, const Proxy& b) noexcept {
     if (a.isTrigger || b.isTrigger) {
         if (SphereMissesBounds(a.shape, b.bounds) || SphereMissesBounds(b.shape, a.bounds))
             return false;
+        if (const QuickAnswer quick = QuickOverlap(a.shape, b.shape); quick != QuickAnswer::kUnsure)
+            return quick == QuickAnswer::kOverlap;
         return Overlap(a.shape, b.shape);
     }
     if (a.body.IsNone())
@@ -527,14 +567,22 @@ bool PhysicsWorld::StillDeliverable(const Report& report) const {
 void PhysicsWorld::Deliver(const Report& report, bool toFirst) {
     // A live collider is still on the object it was reported with.
     const GameObject& object = *(toFirst ? report.firstObject : report.secondObject);
-    if (!StillDeliverable(report) || !object.activeInHierarchy())
+    if (!StillDeliverable(report))
+        return;
+    const std::vector<const ComponentClass*>& classes = object.componentClasses();
+    const auto hears = [&report](const ComponentClass* described) {
+        return report.isCollision ? described->hasCollisionHooks : described->hasTriggerHooks;
+    };
+    // Most objects in a report hear nothing (every tile of the ground): they cost one look.
+    const auto firstHearer = std::find_if(classes.begin(), classes.end(), hears);
+    if (firstHearer == classes.end() || !object.activeInHierarchy())
         return;
     // A snapshot: hooks may add or destroy components. Delivery never nests, so one buffer does.
     std::vector<std::pair<Component*, ObjectId>> receivers = std::move(receivers_);
     receivers.clear();
-    const std::vector<const ComponentClass*>& classes = object.componentClasses();
-    for (std::size_t i = 0; i < classes.size(); ++i) {
-        if (report.isCollision ? classes[i]->hasCollisionHooks : classes[i]->hasTriggerHooks) {
+    for (auto i = static_cast<std::size_t>(firstHearer - classes.begin()); i < classes.size();
+         ++i) {
+        if (hears(classes[i])) {
             Component& component = *object.components()[i];
             receivers.emplace_back(&component, component.id());
         }
