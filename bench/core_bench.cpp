@@ -1,11 +1,12 @@
 // Engine core costs: resuming routines, idle routines and objects per frame, prefab instantiation,
-// world positions under still parents, switching labelled parts off and on.
+// world positions under still parents, switching labelled parts and shown parts off and on.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "platform/render/mesh_filter.hpp"
 #include "platform/routines/wait.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/text.hpp"
@@ -166,6 +167,31 @@ void BM_SwitchLabelledPartsOffAndOn(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * std::int64_t(parts.size()));
 }
 BENCHMARK(BM_SwitchLabelledPartsOffAndOn)->Unit(benchmark::kMicrosecond);
+
+// 10,000 parents with six parts each that only show a mesh (a hex's visuals), every part
+// switched off and on again: the walk over parts whose components hear nothing.
+void BM_SwitchShownPartsOffAndOn(benchmark::State& state) {
+    World world;
+    const Mesh tile = Mesh::Box({1.f, 0.2f, 1.f});
+    std::vector<GameObject*> parts;
+    for (int i = 0; i < 10'000; ++i) {
+        Transform& parent = world.CreateObject("Hex").transform();
+        for (int p = 0; p < 6; ++p) {
+            GameObject& part = world.CreateObject("Part", &parent);
+            part.AddComponent<MeshFilter>(tile);
+            parts.push_back(&part);
+        }
+    }
+    world.Step(kBenchFrame);
+    for (auto _ : state) {
+        for (GameObject* part : parts)
+            part->SetActive(false);
+        for (GameObject* part : parts)
+            part->SetActive(true);
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(parts.size()));
+}
+BENCHMARK(BM_SwitchShownPartsOffAndOn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hexisle

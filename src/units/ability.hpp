@@ -172,6 +172,10 @@ class Ability : public Behaviour, public IAbility<U> {
         }
         const bool wasActive = isActive_;
         isActive_ = deactivators_.empty();
+        // The inner abilities live on other objects: asked for together, their memory arrives
+        // at once instead of one wait per call. A destroyed one is only fetched, never read.
+        for (const AbilityRef& ref : *innerAbilities_)
+            __builtin_prefetch(ref.Unchecked());
         // Every ability on this object passes the same transform, so they count as one.
         for (std::size_t i = 0; i < innerAbilities_->size(); ++i) {
             IAbility<U>* inner = (*innerAbilities_)[i].get();

@@ -109,9 +109,12 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
         return static_cast<U&>(*this);
     }
 
-    // Abilities destroyed since the collection are skipped.
+    // Abilities destroyed since the collection are skipped. They sit on several objects, so
+    // they are asked for together first.
     template <class F>
     void ForEachAbility(F&& step) {
+        for (const AbilityRef& ref : abilities_)
+            __builtin_prefetch(ref.Unchecked());
         for (std::size_t i = 0; i < abilities_.size(); ++i)
             if (IAbility<U>* ability = abilities_[i].get())
                 step(*ability);

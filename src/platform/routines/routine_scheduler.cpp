@@ -35,6 +35,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component& owner) {
         slots_.emplace_back();
         generations_.push_back(1);
     }
+    owner.StopBeingQuiet();
     Slot& slot = slots_[index];
     slot.top = top;
     slot.owner = &owner;

@@ -73,6 +73,15 @@ bool Component::IsInvoking() const {
     return pendingInvokes_ > 0;
 }
 
+void Component::StopBeingQuiet() noexcept {
+    if (!quiet_)
+        return;
+    quiet_ = false;
+    ++gameObject_->loudComponents_;
+    if (class_->isTransform)
+        gameObject_->transformHeard_ = true;
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;

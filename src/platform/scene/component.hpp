@@ -114,6 +114,9 @@ class Component : public Object {
     friend class World;
     friend class GameObject;
     friend class RoutineScheduler;
+    // From then on its object's switches visit it again: a routine has to stop with them.
+    void StopBeingQuiet() noexcept;
+
     friend class Invoker;
     friend class FrameList;
 
@@ -125,7 +128,10 @@ class Component : public Object {
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
-    bool inCreationBatch_ = false;      // Awake waits for the batch that made it to end
+    bool inCreationBatch_ = false;  // Awake waits for the batch that made it to end
+    // Awoken and started, of a class that hears no activity and with no routine ever started
+    // on it: its object's switches pass it by (see GameObject::loudComponents_).
+    bool quiet_ = false;
     std::uint32_t routineHead_ = 0;     // first routine of this component in the scheduler's list
     std::uint32_t pendingInvokes_ = 0;  // spares destruction a search of the invoker
 };
@@ -159,6 +165,18 @@ template <class T>
 constexpr bool OverridesLateUpdate() {
     if constexpr (requires { &T::LateUpdate; })
         return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    return true;
+}
+template <class T>
+constexpr bool OverridesActivationHooks() {
+    if constexpr (requires {
+                      &T::OnEnable;
+                      &T::OnDisable;
+                      &T::Start;
+                  })
+        return !std::is_same_v<decltype(&T::OnEnable), void (Component::*)()> ||
+               !std::is_same_v<decltype(&T::OnDisable), void (Component::*)()> ||
+               !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
     return true;
 }
 template <class T>
@@ -197,6 +215,8 @@ const ComponentClass& ComponentClass::Of() {
         c.hasLateUpdate = detail::OverridesLateUpdate<T>();
         c.hasTriggerHooks = detail::OverridesTriggerHooks<T>();
         c.hasCollisionHooks = detail::OverridesCollisionHooks<T>();
+        c.hearsActivity = detail::OverridesActivationHooks<T>() || c.hasUpdate ||
+                          c.hasFixedUpdate || c.hasLateUpdate;
         return c;
     }();
     return described;

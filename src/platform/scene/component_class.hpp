@@ -23,6 +23,9 @@ class ComponentClass {
     bool hasTriggerHooks = false;
     // OnCollisionEnter or OnCollisionExit.
     bool hasCollisionHooks = false;
+    // OnEnable, OnDisable, Start or a per-frame hook: without any, switching a started
+    // component's object on and off has nothing to tell it.
+    bool hearsActivity = false;
 
     template <class T>
     [[nodiscard]] static const ComponentClass& Of();

@@ -1,6 +1,8 @@
 // GameObject: names, activation and component attachment, forwarded to the world's lifecycle.
 #include "platform/scene/game_object.hpp"
 
+#include <stdexcept>
+
 #include "platform/scene/world.hpp"
 
 namespace hexisle {
@@ -47,12 +49,29 @@ void GameObject::PrefetchObjectsOf(const std::vector<Transform*>& children) noex
 void GameObject::AttachComponent(std::unique_ptr<Component> component,
                                  const ComponentClass& described) {
     world_->RefuseIfDestroying(*this, "get a component");
+    constexpr std::uint16_t kMostHearers = UINT16_MAX;
+    if ((described.hasTriggerHooks && triggerHearers_ == kMostHearers) ||
+        (described.hasCollisionHooks && collisionHearers_ == kMostHearers))
+        throw std::length_error("An object holds at most 65535 components with contact hooks: " +
+                                ScenePath());
     Component& attached = *component;
     attached.gameObject_ = this;
     attached.class_ = &described;
     components_.push_back(std::move(component));
     classes_.push_back(&described);
+    // A transform is never woken or started, so it is quiet from the start.
+    attached.quiet_ = described.isTransform;
+    loudComponents_ += attached.quiet_ ? 0 : 1;
+    triggerHearers_ += described.hasTriggerHooks ? 1 : 0;
+    collisionHearers_ += described.hasCollisionHooks ? 1 : 0;
     world_->OnComponentAttached(attached);
+}
+
+void GameObject::ForgetCounted(const Component& component) noexcept {
+    const ComponentClass& described = component.componentClass();
+    loudComponents_ -= component.quiet_ ? 0 : 1;
+    triggerHearers_ -= described.hasTriggerHooks ? 1 : 0;
+    collisionHearers_ -= described.hasCollisionHooks ? 1 : 0;
 }
 
 }  // namespace hexisle

@@ -1,6 +1,7 @@
 // GameObject: a named, tagged node of a scene that owns its transform and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +91,10 @@ class GameObject : public Object {
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const noexcept {
         return components_;
     }
+    // Whether a component here overrides OnTriggerEnter/Exit (OnCollisionEnter/Exit): physics
+    // reports pass objects without one by, from the object's first cache line.
+    [[nodiscard]] bool hearsTriggers() const noexcept { return triggerHearers_ > 0; }
+    [[nodiscard]] bool hearsCollisions() const noexcept { return collisionHearers_ > 0; }
     // The classes of components(), index for index.
     [[nodiscard]] const std::vector<const ComponentClass*>& componentClasses() const noexcept {
         return classes_;
@@ -97,6 +102,7 @@ class GameObject : public Object {
 
   private:
     friend class World;
+    friend class Component;
 
     // The i-th component as a T, answered from its class without visiting the component itself:
     // searches over large trees stay in the objects' own memory.
@@ -126,14 +132,29 @@ class GameObject : public Object {
     // children of a node at once lets those waits overlap.
     static void PrefetchObjectsOf(const std::vector<Transform*>& children) noexcept;
     void AttachComponent(std::unique_ptr<Component> component, const ComponentClass& described);
+    // Takes the component's place in the counts below away, as it is detached.
+    void ForgetCounted(const Component& component) noexcept;
 
-    // What walks over the tree and components' world() read comes first, in one cache line.
+    // What walks over the tree, switches and components' world() read comes first, in one
+    // cache line: switching a leaf reads nothing of its transform.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    // A routine was started on the transform: switching off has to stop it. Otherwise the
+    // transform, first of the components, hears nothing and is passed by.
+    bool transformHeard_ = false;
+    // The parent's activeInHierarchy (for a root: whether its scene is not the samples'), kept
+    // by every change of either.
+    bool parentActive_ = true;
+    std::uint16_t triggerHearers_ = 0;
     int layer_ = 0;
+    std::uint16_t collisionHearers_ = 0;
     Transform* transform_ = nullptr;
     World* world_;
+    // Components that switching this object on or off has to visit: all but the quiet ones
+    // (Component::quiet_). At zero a switch reads none of them.
+    std::uint32_t loudComponents_ = 0;
+    std::uint32_t childCount_ = 0;                // of the transform
     std::vector<const ComponentClass*> classes_;  // of components_, index for index
     std::vector<std::unique_ptr<Component>> components_;
     std::string name_;

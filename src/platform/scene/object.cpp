@@ -12,6 +12,8 @@ ObjectId ObjectRegistry::Register(Object* object) {
         free_.pop_back();
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
+        // The generation first: should the slot fail to fit, no id names it yet.
+        generations_.push_back(Slot{}.generation);
         slots_.emplace_back();
     }
     slots_[index].object = object;
@@ -27,6 +29,7 @@ void ObjectRegistry::Unregister(ObjectId id) noexcept {
     slot.object = nullptr;
     if (++slot.generation == 0)
         slot.generation = 1;
+    generations_[id.index - 1] = slot.generation;
     free_.push_back(id.index);
 }
 

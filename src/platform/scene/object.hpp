@@ -32,7 +32,14 @@ class ObjectRegistry {
         const Slot& slot = slots_[id.index];
         return slot.generation == id.generation ? slot.object : nullptr;
     }
-    [[nodiscard]] static bool IsAlive(ObjectId id) noexcept { return Find(id) != nullptr; }
+    // Answered from the generations alone: a quarter of the memory of the slots, so the many
+    // checks of a frame (handles, frame lists, tween targets, physics reports) miss the cache
+    // less. A slot's generation moves on when its object goes, so only a live object's id
+    // matches; index 0 wraps past the end.
+    [[nodiscard]] static bool IsAlive(ObjectId id) noexcept {
+        const std::uint32_t place = id.index - 1;
+        return place < generations_.size() && generations_[place] == id.generation;
+    }
 
   private:
     friend class Object;
@@ -44,6 +51,7 @@ class ObjectRegistry {
 
     // Constant-initialized, so the table outlives every object, static ones included.
     static inline std::vector<Slot> slots_;
+    static inline std::vector<std::uint32_t> generations_;  // of slots_ from slot 1 on
     static inline std::vector<std::uint32_t> free_;
     static inline std::int64_t nextInstanceId_ = 1;
 };

@@ -71,13 +71,16 @@ void World::FinishObject(GameObject& object, Transform* parent) {
         object.transform_->parent_ = parent;
         object.transform_->MarkMoved();
         parent->children_.push_back(object.transform_);
-        object.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+        GameObject& parentObject = parent->gameObject();
+        ++parentObject.childCount_;
+        object.parentActive_ = parentObject.activeInHierarchy_;
     } else {
         Scene& scene = SceneForNewRoots();
         object.scene_ = &scene;
         scene.roots_.push_back(&object);
-        object.activeInHierarchy_ = &scene != sampleScene_.get();
+        object.parentActive_ = &scene != sampleScene_.get();
     }
+    object.activeInHierarchy_ = object.parentActive_;
 }
 
 Scene& World::SceneForNewRoots() {
@@ -301,6 +304,7 @@ void World::DestroyImmediate(Component& component) {
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const auto& owned) { return owned.get() == &component; });
     if (it != list.end()) {
+        object.ForgetCounted(component);
         object.classes_.erase(object.classes_.begin() + (it - list.begin()));
         componentGraveyard_.push_back(std::move(*it));
         list.erase(it);
@@ -321,6 +325,7 @@ void World::DetachFromParentOrScene(GameObject& object) {
     Transform& t = object.transform();
     if (t.parent_) {
         EraseFromBack(t.parent_->children_, &t);
+        --t.parent_->gameObject().childCount_;
         t.parent_ = nullptr;
         t.MarkMoved();
     } else if (object.scene_) {
@@ -384,31 +389,38 @@ void World::RefreshActivity(GameObject& object) {
     } leave{activityDepth_};
     scratch.Clear();
 
-    // A node whose state stays leaves its subtree as it is.
-    auto walk = [&](auto&& self, GameObject& node, bool parentActive) -> void {
-        const bool now = node.activeSelf_ && parentActive;
+    // A node whose state stays leaves its subtree as it is; a leaf's transform is not read.
+    auto walk = [&](auto&& self, GameObject& node) -> void {
+        const bool now = node.activeSelf_ && node.parentActive_;
         if (now == node.activeInHierarchy_)
             return;
         node.activeInHierarchy_ = now;
         (now ? scratch.turnedOn : scratch.turnedOff).push_back(&node);
+        if (node.childCount_ == 0)
+            return;
         GameObject::PrefetchObjectsOf(node.transform_->children_);
-        for (Transform* child : node.transform_->children_)
-            self(self, child->gameObject(), now);
+        for (Transform* child : node.transform_->children_) {
+            GameObject& below = child->gameObject();
+            below.parentActive_ = now;
+            self(self, below);
+        }
     };
-    const Transform* parent = object.transform_->parent_;
-    const bool parentActive = parent ? parent->gameObject().activeInHierarchy_
-                                     : !sampleScene_ || object.scene_ != sampleScene_.get();
-    walk(walk, object, parentActive);
+    walk(walk, object);
 
     // Snapshots: OnDisable may add or destroy components, or switch objects back on. A component
     // destroyed meanwhile keeps its memory until the end of the frame, and only a component
-    // that is being destroyed can be gone, so the registry is asked about those alone.
+    // that is being destroyed can be gone, so the registry is asked about those alone. Objects
+    // with only quiet components have nothing to hear, and their components stay unread.
+    // The transform is always the first component.
     for (GameObject* node : scratch.turnedOff) {
-        for (const auto& c : node->components_) {
+        if (node->loudComponents_ == 0)
+            continue;
+        const auto& components = node->components_;
+        for (std::size_t i = node->transformHeard_ ? 0 : 1; i < components.size(); ++i) {
             // Requested together here, the components arrive while the list is still gathered
             // instead of one cache miss after another below.
-            __builtin_prefetch(c.get());
-            scratch.leaving.push_back(c.get());
+            __builtin_prefetch(components[i].get());
+            scratch.leaving.push_back(components[i].get());
         }
     }
     for (Component* c : scratch.leaving) {
@@ -418,10 +430,13 @@ void World::RefreshActivity(GameObject& object) {
         routines_.StopAll(*c);
     }
     if (!scratch.turnedOn.empty()) {
-        for (GameObject* node : scratch.turnedOn)
-            for (const auto& c : node->components_)
-                if (!c->componentClass().isTransform)
-                    scratch.arriving.emplace_back(*c);
+        for (GameObject* node : scratch.turnedOn) {
+            if (node->loudComponents_ == 0)
+                continue;
+            const auto& components = node->components_;
+            for (std::size_t i = 1; i < components.size(); ++i)
+                scratch.arriving.emplace_back(*components[i]);
+        }
         Activate(scratch.arriving);
     }
 }
@@ -457,10 +472,14 @@ void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
     if (parent) {
         t.parent_ = parent;
         parent->children_.push_back(&t);
+        GameObject& parentObject = parent->gameObject();
+        ++parentObject.childCount_;
+        object.parentActive_ = parentObject.activeInHierarchy_;
         t.MarkMoved();
     } else {
         object.scene_ = scene ? scene : &activeScene();
         object.scene_->roots_.push_back(&object);
+        object.parentActive_ = object.scene_ != sampleScene_.get();
     }
     if (worldPositionStays) {
         t.SetPosition(position);

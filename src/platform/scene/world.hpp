@@ -191,6 +191,8 @@ class World {
     void DeactivateComponent(Component& component);
     void QueueStart(Component& component);
     void RunPendingStarts();
+    // After its Start: a component with nothing more to hear leaves its object's loud count.
+    static void BecomeQuietIfDone(Component& c, ObjectId id) noexcept;
     void RunFrameList(FrameList& list, void (Component::*hook)());
     void RefreshActivity(GameObject& object);
     void SortRootsInHierarchyOrder(std::vector<GameObject*>& roots) const;

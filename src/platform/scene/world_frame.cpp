@@ -69,8 +69,8 @@ void World::RunPendingStarts() {
         batch.swap(pendingStarts_);
         SortByExecutionOrder(batch);
         // Most components have nothing to start: without a request ahead, the loop would wait on
-        // each one's memory in turn.
-        constexpr std::size_t kPrefetchAhead = 4;
+        // each one's memory in turn. A miss takes as long as a dozen of these steps.
+        constexpr std::size_t kPrefetchAhead = 16;
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (i + kPrefetchAhead < batch.size())
                 __builtin_prefetch(batch[i + kPrefetchAhead].component);
@@ -84,8 +84,18 @@ void World::RunPendingStarts() {
                 continue;
             c.started_ = true;
             RunHook(c, [&] { c.Start(); });
+            BecomeQuietIfDone(c, entry.id);
         }
     }
+}
+
+void World::BecomeQuietIfDone(Component& c, ObjectId id) noexcept {
+    // A routine still running must stop with its object; one started later calls it back.
+    if (c.quiet_ || c.class_->hearsActivity || c.routineHead_ != 0 || c.destroying_ ||
+        !ObjectRegistry::IsAlive(id))
+        return;
+    c.quiet_ = true;
+    --c.gameObject_->loudComponents_;
 }
 
 void World::RunFrameList(FrameList& list, void (Component::*hook)()) {

@@ -118,6 +118,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
         return;
     DetachFromParentOrScene(object);
     object.scene_ = persistentScene_.get();
+    object.parentActive_ = true;
     persistentScene_->roots_.push_back(&object);
 }
 

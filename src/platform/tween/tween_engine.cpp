@@ -6,10 +6,23 @@
 #include <type_traits>
 
 #include "platform/core/log.hpp"
+#include "platform/scene/transform.hpp"
 #include "platform/tween/tween_engine_inl.hpp"
 
 namespace hexisle {
 namespace {
+
+// A transform's component header is not what a tween touches: its hierarchy and local values are.
+template <class Record>
+void PrefetchTarget(const Record& record) noexcept {
+    if constexpr (requires { record.transform; }) {
+        if (record.transform)
+            record.transform->PrefetchForChange();
+    } else if (const auto* target = static_cast<const char*>(record.Target())) {
+        __builtin_prefetch(target, 1);
+        __builtin_prefetch(target + 64, 1);
+    }
+}
 
 template <class F>
 void CallGuarded(F&& call, ObjectId target) {
@@ -44,15 +57,11 @@ void TweenEngine::AdvancePool(TweenPool<Record>& pool, TweenKind kind, float gam
     // stays alive until the pass ends; tweens of one target tend to sit side by side.
     ObjectId aliveTarget;
     const std::size_t count = pool.size();
-    // Targets are scattered over the heap and a transform spans two cache lines.
+    // Targets are scattered over the heap.
     constexpr std::size_t kPrefetchAhead = 16;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchAhead < count) {
-            if (const auto* ahead = static_cast<const char*>(pool[i + kPrefetchAhead].Target())) {
-                __builtin_prefetch(ahead, 1);
-                __builtin_prefetch(ahead + 64, 1);
-            }
-        }
+        if (i + kPrefetchAhead < count)
+            PrefetchTarget(pool[i + kPrefetchAhead]);
         Record& record = pool[i];
         TweenHead& head = record.head;
         if (head.flags & (TweenFlag::kDead | TweenFlag::kNested))
