@@ -42,23 +42,49 @@ std::optional<std::size_t> SaveHexes::FindEntry(const std::shared_ptr<HexesSaves
         !_indexedRecord.owner_before(record) && !record.owner_before(_indexedRecord);
     if (!sameRecord || entries.size() < _indexedCount)
         ResetIndex(record);
-    for (; _indexedCount < entries.size(); ++_indexedCount)
-        _entryById.try_emplace(entries[_indexedCount].id, _indexedCount);
-    auto found = _entryById.find(id);
-    if (found != _entryById.end() && entries[found->second].id != id) {
+    IndexNewEntries(entries);
+    std::optional<std::size_t> found = IndexedPosition(id);
+    if (found && entries[*found].id != id) {
         // An entry was edited in place since it was indexed.
         ResetIndex(record);
-        for (; _indexedCount < entries.size(); ++_indexedCount)
-            _entryById.try_emplace(entries[_indexedCount].id, _indexedCount);
-        found = _entryById.find(id);
+        IndexNewEntries(entries);
+        found = IndexedPosition(id);
     }
-    if (found == _entryById.end())
+    return found;
+}
+
+void SaveHexes::IndexNewEntries(const std::vector<HexData>& entries) {
+    for (; _indexedCount < entries.size(); ++_indexedCount) {
+        const std::int32_t id = entries[_indexedCount].id;
+        if (IndexedPosition(id))
+            continue;  // the first entry with an id is the one found
+        // Registry ids run from 0 without gaps; far-off ids (a save edited by hand) are hashed.
+        const auto slot = static_cast<std::size_t>(id);
+        if (id >= 0 && slot <= kDenseHeadroom + 2 * entries.size()) {
+            if (_denseById.size() <= slot)
+                _denseById.resize(slot + 1, 0);
+            _denseById[slot] = _indexedCount + 1;
+        } else {
+            _sparseById.emplace(id, _indexedCount);
+        }
+    }
+}
+
+std::optional<std::size_t> SaveHexes::IndexedPosition(std::int32_t id) const {
+    if (const auto slot = static_cast<std::size_t>(id); id >= 0 && slot < _denseById.size())
+        if (const std::size_t position = _denseById[slot]; position != 0)
+            return position - 1;
+    if (_sparseById.empty())
+        return std::nullopt;
+    const auto found = _sparseById.find(id);
+    if (found == _sparseById.end())
         return std::nullopt;
     return found->second;
 }
 
 void SaveHexes::ResetIndex(const std::shared_ptr<HexesSaves>& record) {
-    _entryById.clear();
+    _denseById.clear();
+    _sparseById.clear();
     _indexedRecord = record;
     _indexedCount = 0;
 }

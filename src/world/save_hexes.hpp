@@ -77,13 +77,20 @@ class SaveHexes : public Singleton<SaveHexes> {
     // Position of the first entry with this id, or none; kept in step with the record.
     [[nodiscard]] std::optional<std::size_t> FindEntry(const std::shared_ptr<HexesSaves>& record,
                                                        std::int32_t id);
+    void IndexNewEntries(const std::vector<HexData>& entries);
+    [[nodiscard]] std::optional<std::size_t> IndexedPosition(std::int32_t id) const;
     void ResetIndex(const std::shared_ptr<HexesSaves>& record);
     [[nodiscard]] bool IsRegisteredId(std::int32_t id) const;
 
-    // Start-up looks every hex up: an index keeps that linear in the number of hexes.
+    // Ids this far past twice the entries still go to the dense index.
+    static constexpr std::size_t kDenseHeadroom = 1024;
+
+    // Start-up looks every hex up: an index keeps that linear in the number of hexes, and
+    // one without a node per entry keeps each look-up to a line or two.
     std::weak_ptr<const HexesSaves> _indexedRecord;
     std::size_t _indexedCount = 0;
-    std::unordered_map<std::int32_t, std::size_t> _entryById;
+    std::vector<std::size_t> _denseById;  // position + 1 by id; 0: no entry
+    std::unordered_map<std::int32_t, std::size_t> _sparseById;
 };
 
 }  // namespace hexisle

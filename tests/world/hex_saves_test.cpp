@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,33 @@ TEST(HexSaves, IdsOutsideTheRegistryAreLoggedAndChangeNothing) {
     EXPECT_FALSE(saves.save->NeedSave);
     EXPECT_FALSE(saves.HasHexSave(6));
     EXPECT_FALSE(saves.GetHexData(99));
+}
+
+// A record edited by hand: far-off and negative ids, repeats (the first wins), ids changed in
+// place.
+TEST(HexSaves, LookupsByIdFindTheFirstEntryWhateverItsId) {
+    FixtureIsland island;
+    island.StartUp();
+    SaveHexes& saves = island.saveHexes();
+    std::vector<SaveHexes::HexData>& entries = saves.save->hexDatas;
+    const std::int32_t firstCost = entries[2].costPurchase;
+    ASSERT_TRUE(saves.HasHexSave(2));
+    const std::pair<std::int32_t, std::int32_t> added[] = {
+        {-5, 11}, {3'000'000, 12}, {2, 13}, {-5, 14}};
+    for (const auto& [id, cost] : added) {
+        SaveHexes::HexData entry;
+        entry.id = id;
+        entry.costPurchase = cost;
+        entries.push_back(entry);
+    }
+    entries[1].id = 777;
+
+    EXPECT_EQ(saves.GetHexData(-5)->costPurchase, 11);
+    EXPECT_EQ(saves.GetHexData(3'000'000)->costPurchase, 12);
+    EXPECT_EQ(saves.GetHexData(2)->costPurchase, firstCost);
+    EXPECT_FALSE(saves.HasHexSave(1)) << "its entry now says 777";
+    EXPECT_TRUE(saves.HasHexSave(777));
+    EXPECT_FALSE(saves.HasHexSave(2'999'999));
 }
 
 TEST(HexSaves, CoordinateLookupsMatchOnlyEntriesThatHaveCoordinates) {
