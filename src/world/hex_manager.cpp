@@ -3,6 +3,7 @@
 #include "world/hex_manager.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -26,29 +27,52 @@ void HexManager::Start() {
     StartRoutine(InitializeHexes());
 }
 
+namespace {
+
+// Each start-up pass visits every hex once, far apart in memory: the lines it reads of the hexes
+// a few places ahead are fetched while it works on the current one.
+constexpr std::size_t kFetchAhead = 4;
+
+void FetchAhead(const std::vector<Ref<Hex>>& hexes, std::size_t current) {
+    if (current + kFetchAhead >= hexes.size())
+        return;
+    if (const Hex* next = hexes[current + kFetchAhead].get()) {
+        __builtin_prefetch(&next->hexState);
+        __builtin_prefetch(&next->lookupCache());
+    }
+}
+
+}  // namespace
+
 Routine HexManager::InitializeHexes() {
     const std::vector<Hex*> collected = world().System<HexRoster>().HexesUnder(gameObject());
     const std::vector<Ref<Hex>> found(collected.begin(), collected.end());
     co_await Wait::Frame();
 
     hexes.reserve(hexes.size() + found.size());
-    for (const Ref<Hex>& hex : found)
-        if (Hex* live = hex.get())
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        FetchAhead(found, i);
+        if (Hex* live = found[i].get())
             RegisterHex(*live);
+    }
     co_await Wait::Frame();
 
     Log::Info(kRegistred);
-    for (const Ref<Hex>& hex : found)
-        if (Hex* live = hex.get())
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        FetchAhead(found, i);
+        if (Hex* live = found[i].get())
             InitializeSaveHex(*live);
+    }
     co_await Wait::Frame();
 
     Log::Info(kChangeStates);
     Log::Info(kInitialized);
     isInitialized = true;
-    for (const Ref<Hex>& hex : found)
-        if (Hex* live = hex.get(); live && live->hexState == HexState::Open)
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        FetchAhead(found, i);
+        if (Hex* live = found[i].get(); live && live->hexState == HexState::Open)
             OpenHexes(*live);
+    }
     Log::Info(kHexOpened);
     if (PopUpManager* offers = PopUpManager::Instance())
         offers->CheckShowRefund(false);
