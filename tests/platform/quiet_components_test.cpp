@@ -19,22 +19,28 @@ using testing::kFrame;
 using testing::Recorder;
 using testing::StepFrames;
 
-// Overrides no activation hook: once started, its object's switches pass it by.
-struct Mark : Behaviour {
-    void Awake() override { ++awakes; }
-    int awakes = 0;
-};
-
-struct Hearer : Component {
-    void OnTriggerEnter(Collider& /*other*/) override {}
-};
-
 Routine CountFrames(int& frames) {
     for (;;) {
         ++frames;
         co_await Wait::Frame();
     }
 }
+
+// Overrides no activation hook: once started, its object's switches pass it by.
+struct Mark : Behaviour {
+    void Awake() override { ++awakes; }
+    int awakes = 0;
+};
+
+// Quiet as well, but starts a routine before it is started itself.
+struct EagerMark : Behaviour {
+    void Awake() override { StartRoutine(CountFrames(frames)); }
+    int frames = 0;
+};
+
+struct Hearer : Component {
+    void OnTriggerEnter(Collider& /*other*/) override {}
+};
 
 class QuietComponents : public ::testing::Test {
   protected:
@@ -63,13 +69,15 @@ TEST_F(QuietComponents, ARoutineStartedOnceQuietStillStopsWithItsObject) {
 }
 
 TEST_F(QuietComponents, ARoutineRunningAtStartKeepsItsOwnerHeard) {
-    int frames = 0;
-    const RoutineHandle handle = mark.StartRoutine(CountFrames(frames));
-    StepFrames(world, 2);
     GameObject& parent = world.CreateObject("parent");
-    object.transform().SetParent(&parent.transform());
+    GameObject& child = world.CreateObject("child", &parent.transform());
+    auto& eager = child.AddComponent<EagerMark>();
+    StepFrames(world, 2);
+    ASSERT_TRUE(eager.hasStarted());
     parent.SetActive(false);
-    EXPECT_FALSE(mark.IsRoutineRunning(handle));
+    parent.SetActive(true);
+    StepFrames(world, 2);
+    EXPECT_EQ(eager.frames, 3) << "the routine from Awake stopped with its object";
 }
 
 TEST_F(QuietComponents, HeardComponentsBesideAndBelowStillGetEveryMoment) {
@@ -87,15 +95,23 @@ TEST_F(QuietComponents, HeardComponentsBesideAndBelowStillGetEveryMoment) {
                                                    "beside.OnEnable", "below.OnEnable"}));
 }
 
-TEST_F(QuietComponents, OneSwitchedOffBeforeItsStartStartsWhenBackOn) {
+TEST_F(QuietComponents, OneNeverEnabledStaysHeardUntilItStarts) {
     GameObject& later = world.CreateObject("later");
-    Mark& waiting = later.AddComponent<Mark>();
     later.SetActive(false);
-    world.Step(kFrame);
+    Mark& waiting = later.AddComponent<Mark>();
+    waiting.SetEnabled(false);
+    later.SetActive(true);
+    later.SetActive(false);
+    waiting.SetEnabled(true);
     EXPECT_FALSE(waiting.hasStarted());
     later.SetActive(true);
-    world.Step(kFrame);
-    EXPECT_TRUE(waiting.hasStarted());
+    EXPECT_TRUE(waiting.hasStarted()) << "a class without Start counts as started once enabled";
+
+    int frames = 0;
+    const RoutineHandle handle = waiting.StartRoutine(CountFrames(frames));
+    later.SetActive(false);
+    EXPECT_FALSE(waiting.IsRoutineRunning(handle));
+    EXPECT_EQ(waiting.awakes, 1);
 }
 
 TEST_F(QuietComponents, DestroyingOneLeavesTheOthersHeard) {

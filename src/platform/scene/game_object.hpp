@@ -136,7 +136,8 @@ class GameObject : public Object {
     void ForgetCounted(const Component& component) noexcept;
 
     // What walks over the tree, switches and components' world() read comes first, in one
-    // cache line: switching a leaf reads nothing of its transform.
+    // cache line: switching a leaf reads nothing of its transform. The object stays within
+    // 184 bytes, one allocation size class.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
@@ -146,6 +147,7 @@ class GameObject : public Object {
     // The parent's activeInHierarchy (for a root: whether its scene is not the samples'), kept
     // by every change of either.
     bool parentActive_ = true;
+    bool hasChildren_ = false;  // the transform's children are not empty
     std::uint16_t triggerHearers_ = 0;
     int layer_ = 0;
     std::uint16_t collisionHearers_ = 0;
@@ -154,13 +156,12 @@ class GameObject : public Object {
     // Components that switching this object on or off has to visit: all but the quiet ones
     // (Component::quiet_). At zero a switch reads none of them.
     std::uint32_t loudComponents_ = 0;
-    std::uint32_t childCount_ = 0;                // of the transform
+    std::uint32_t storageIndex_ = 0;              // in the world's object list
     std::vector<const ComponentClass*> classes_;  // of components_, index for index
     std::vector<std::unique_ptr<Component>> components_;
     std::string name_;
     std::string tag_ = "Untagged";
     Scene* scene_ = nullptr;  // set on roots only
-    std::size_t storageIndex_ = 0;
 };
 
 template <class T, class... Args>

@@ -61,7 +61,8 @@ GameObject& World::NewObject(std::string name, Transform* parent) {
         RefuseIfDestroying(parent->gameObject(), "get a child");
     }
     auto object = std::make_unique<GameObject>(*this, std::move(name));
-    object->storageIndex_ = objects_.size();
+    // Object ids are 32-bit, so no world holds more objects than the index counts.
+    object->storageIndex_ = static_cast<std::uint32_t>(objects_.size());
     objects_.push_back(std::move(object));
     return *objects_.back();
 }
@@ -72,7 +73,7 @@ void World::FinishObject(GameObject& object, Transform* parent) {
         object.transform_->MarkMoved();
         parent->children_.push_back(object.transform_);
         GameObject& parentObject = parent->gameObject();
-        ++parentObject.childCount_;
+        parentObject.hasChildren_ = true;
         object.parentActive_ = parentObject.activeInHierarchy_;
     } else {
         Scene& scene = SceneForNewRoots();
@@ -280,7 +281,7 @@ void World::DestroyImmediate(GameObject& object) {
         objectGraveyard_.push_back(std::move(objects_[index]));
         if (index != objects_.size() - 1) {
             objects_[index] = std::move(objects_.back());
-            objects_[index]->storageIndex_ = index;
+            objects_[index]->storageIndex_ = static_cast<std::uint32_t>(index);
         }
         objects_.pop_back();
     }
@@ -325,7 +326,7 @@ void World::DetachFromParentOrScene(GameObject& object) {
     Transform& t = object.transform();
     if (t.parent_) {
         EraseFromBack(t.parent_->children_, &t);
-        --t.parent_->gameObject().childCount_;
+        t.parent_->gameObject().hasChildren_ = !t.parent_->children_.empty();
         t.parent_ = nullptr;
         t.MarkMoved();
     } else if (object.scene_) {
@@ -396,7 +397,7 @@ void World::RefreshActivity(GameObject& object) {
             return;
         node.activeInHierarchy_ = now;
         (now ? scratch.turnedOn : scratch.turnedOff).push_back(&node);
-        if (node.childCount_ == 0)
+        if (!node.hasChildren_)
             return;
         GameObject::PrefetchObjectsOf(node.transform_->children_);
         for (Transform* child : node.transform_->children_) {
@@ -473,7 +474,7 @@ void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
         t.parent_ = parent;
         parent->children_.push_back(&t);
         GameObject& parentObject = parent->gameObject();
-        ++parentObject.childCount_;
+        parentObject.hasChildren_ = true;
         object.parentActive_ = parentObject.activeInHierarchy_;
         t.MarkMoved();
     } else {

@@ -44,7 +44,14 @@ void World::ActivateComponent(Component& c) {
     }
     if (c.enabled() && c.gameObject().activeInHierarchy() && !c.enabledCalled_ && !c.destroying_) {
         c.enabledCalled_ = true;
-        QueueStart(c);
+        // A class without Start and per-frame hooks has nothing to wait for: it counts as
+        // started at once, and the start pass never reads it.
+        if (c.class_->hearsActivity) {
+            QueueStart(c);
+        } else if (!c.started_) {
+            c.started_ = true;
+            BecomeQuietIfDone(c, id);
+        }
         RunHook(c, [&] { c.OnEnable(); });
     }
 }
