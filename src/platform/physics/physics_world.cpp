@@ -399,9 +399,7 @@ bool PhysicsWorld::CanPair(const Proxy& a, const Proxy& b) const noexcept {
 }
 
 bool PhysicsWorld::HearsContacts(const GameObject& object) noexcept {
-    const std::vector<const ComponentClass*>& classes = object.componentClasses();
-    return std::any_of(classes.begin(), classes.end(),
-                       [](const ComponentClass* c) { return c->hasCollisionHooks; });
+    return object.hearsCollisions();
 }
 
 // Solids touch a little before they overlap: the carried side is grown by the contact offset.
@@ -567,13 +565,16 @@ bool PhysicsWorld::StillDeliverable(const Report& report) const {
 void PhysicsWorld::Deliver(const Report& report, bool toFirst) {
     // A live collider is still on the object it was reported with.
     const GameObject& object = *(toFirst ? report.firstObject : report.secondObject);
+    // Most objects in a report hear nothing (every tile of the ground): the object's own count
+    // says so without reading its components.
+    if (!(report.isCollision ? object.hearsCollisions() : object.hearsTriggers()))
+        return;
     if (!StillDeliverable(report))
         return;
     const std::vector<const ComponentClass*>& classes = object.componentClasses();
     const auto hears = [&report](const ComponentClass* described) {
         return report.isCollision ? described->hasCollisionHooks : described->hasTriggerHooks;
     };
-    // Most objects in a report hear nothing (every tile of the ground): they cost one look.
     const auto firstHearer = std::find_if(classes.begin(), classes.end(), hears);
     if (firstHearer == classes.end() || !object.activeInHierarchy())
         return;
