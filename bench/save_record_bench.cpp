@@ -2,12 +2,15 @@
 // store does at every changed frame and at every start.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "frame/json_record_scan.hpp"
 #include "frame/json_record_text.hpp"
 #include "frame/save_manager.hpp"
+#include "platform/settings/settings_store.hpp"
 #include "world/save_hexes.hpp"
 
 namespace hexisle {
@@ -30,6 +33,26 @@ void BM_SaveRecordWrite(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SaveRecordWrite)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// A rewrite, as every later pass of the save store makes one: room for the last text's length
+// is made at once, and the text is moved into the settings store.
+void BM_SaveRecordRewriteIntoStore(benchmark::State& state) {
+    SaveHexes::HexesSaves record = Record(static_cast<int>(state.range(0)));
+    const std::unique_ptr<SettingsStore> store = SettingsStore::InMemory();
+    const std::string key = SaveManager::KeyOf<SaveHexes::HexesSaves>();
+    std::size_t lastSize = 0;
+    int flip = 0;
+    for (auto _ : state) {
+        // One hex changes state between passes, as on a purchase.
+        record.hexDatas[0].state = (++flip % 2 == 0) ? HexState::Open : HexState::Close;
+        std::string text = WriteRecordIndented(record, SaveManager::kNeedSave, false, lastSize);
+        lastSize = text.size();
+        store->SetString(key, std::move(text));
+        store->FlushIfDirty();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveRecordRewriteIntoStore)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveRecordRead(benchmark::State& state) {
     const std::string text = WriteRecordIndented(Record(static_cast<int>(state.range(0))),

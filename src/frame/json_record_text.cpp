@@ -2,75 +2,52 @@
 #include "frame/json_record_text.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 namespace hexisle::json_text_detail {
-namespace {
 
-constexpr int kIndentWidth = 4;  // WriteIndented's
-
-// Plain ASCII the dump copies as it is; anything else takes the library's escaping.
-[[nodiscard]] bool NeedsNoEscape(std::string_view text) noexcept {
-    return std::ranges::all_of(text, [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\';
-    });
+void TextOut::Grow(std::size_t count) {
+    // Doubling keeps the copies of a long text to a few.
+    text_.resize(std::max(text_.size() * 2, used_ + count));
 }
 
-template <class Number>
-void AppendNumber(std::string& out, Number value) {
-    char digits[24];
-    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), value);
-    out.append(digits, end);
+void AppendIndent(TextOut& out, int depth) {
+    out.Commit(PutIndent(out.Room(IndentRoom(depth)), depth));
 }
 
-}  // namespace
-
-void AppendIndent(std::string& out, int depth) {
-    for (std::size_t spaces = static_cast<std::size_t>(depth) * kIndentWidth; spaces > 0;) {
-        const std::size_t chunk = std::min(spaces, kIndentSpaces.size());
-        out.append(kIndentSpaces.substr(0, chunk));
-        spaces -= chunk;
-    }
-}
-
-void AppendString(std::string& out, std::string_view text) {
+void AppendString(TextOut& out, std::string_view text) {
     if (!NeedsNoEscape(text)) {
         AppendTree(out, Json(std::string(text)), 0);
         return;
     }
-    out += '"';
-    out.append(text);
-    out += '"';
+    char* at = out.Room(text.size() + 2);
+    *at++ = '"';
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+    *at++ = '"';
+    out.Commit(at);
 }
 
-void AppendName(std::string& out, std::string_view name) {
+void AppendName(TextOut& out, std::string_view name) {
     AppendString(out, name);
-    out += ": ";
+    out.Append(": ");
 }
 
-void AppendInteger(std::string& out, long long value) {
-    AppendNumber(out, value);
-}
-
-void AppendUnsigned(std::string& out, unsigned long long value) {
-    AppendNumber(out, value);
-}
-
-void AppendTree(std::string& out, const Json& value, int depth) {
+void AppendTree(TextOut& out, const Json& value, int depth) {
     const std::string text = WriteIndented(value);
     if (depth == 0) {
-        out += text;
+        out.Append(text);
         return;
     }
     // The dump escapes newlines inside strings, so every raw one starts a line to indent.
+    const std::string_view rest(text);
     std::size_t from = 0;
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
-        out.append(text, from, at + 1 - from);
+    for (std::size_t at = rest.find('\n'); at != std::string_view::npos;
+         at = rest.find('\n', from)) {
+        out.Append(rest.substr(from, at + 1 - from));
         AppendIndent(out, depth);
         from = at + 1;
     }
-    out.append(text, from);
+    out.Append(rest.substr(from));
 }
 
 }  // namespace hexisle::json_text_detail

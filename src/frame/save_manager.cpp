@@ -41,7 +41,10 @@ void SaveManager::Save(std::type_index type, std::string_view name) {
 
 void SaveManager::Write(Entry& entry) {
     entry.record->NeedSave = false;
-    store().SetString(entry.key, entry.write(*entry.record));
+    std::string text = entry.write(*entry.record, entry.lastTextSize);
+    entry.lastTextSize = text.size();
+    // Moved, not copied: a full hex save is over a megabyte.
+    store().SetString(entry.key, std::move(text));
 }
 
 void SaveManager::OnDestroy() {

@@ -2,6 +2,7 @@
 // indented JSON text in the settings store under "save_" + the record's full name.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -71,17 +72,18 @@ class SaveManager : public Singleton<SaveManager> {
         std::type_index type;
         std::string key;
         std::shared_ptr<ISaveData> record;
-        std::string (*write)(const ISaveData&);
+        std::string (*write)(const ISaveData&, std::size_t expectedSize);
+        std::size_t lastTextSize = 0;  // room made at once for the next text
     };
 
     template <SaveRecord T>
-    static std::string Write(const ISaveData& record) {
+    static std::string Write(const ISaveData& record, std::size_t expectedSize) {
         // The record's last property; cleared before writing.
-        return WriteRecordIndented(static_cast<const T&>(record), kNeedSave, false);
+        return WriteRecordIndented(static_cast<const T&>(record), kNeedSave, false, expectedSize);
     }
     template <SaveRecord T>
     void Remember(std::shared_ptr<T> record) {
-        saves_.push_back({std::type_index(typeid(T)), KeyOf<T>(), std::move(record), &Write<T>});
+        saves_.push_back({std::type_index(typeid(T)), KeyOf<T>(), std::move(record), &Write<T>, 0});
     }
 
     [[nodiscard]] SettingsStore& store() const;
@@ -129,6 +131,7 @@ std::shared_ptr<T> SaveManager::Load() {
         ReadMember(stored, kNeedSave, record->NeedSave);
     }
     Remember(record);
+    saves_.back().lastTextSize = text.size();
     return record;
 }
 

@@ -141,6 +141,68 @@ TEST(JsonRecordText, AnExtraMemberFollowsTheRecordsOwnOrTakesTheRepeatedPlace) {
     EXPECT_EQ(WriteRecordIndented(Cell{}, "q", false), TreeText(Cell{}, "q"));
 }
 
+// A save of many entries, as the hex record holds them: ids of every width and sign, every
+// state, coordinates present or null.
+struct Entry {
+    std::int32_t id = 0;
+    std::optional<Cell> coord;
+    Phase phase = Phase::Closed;
+    std::int32_t costPurchase = 0;
+    std::uint8_t level = 0;
+    static constexpr auto JsonMembers() {
+        return std::tuple{JsonField{"id", &Entry::id}, JsonField{"coord", &Entry::coord},
+                          JsonField{"phase", &Entry::phase},
+                          JsonField{"costPurchase", &Entry::costPurchase},
+                          JsonField{"level", &Entry::level}};
+    }
+};
+
+struct Entries {
+    std::vector<Entry> entries;
+    static constexpr auto JsonMembers() {
+        return std::tuple{JsonField{"entries", &Entries::entries}};
+    }
+};
+
+Entries VariedEntries() {
+    constexpr std::int32_t kIds[] = {0,
+                                     7,
+                                     -1,
+                                     42,
+                                     1'000'000,
+                                     std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max(),
+                                     99};
+    Entries record;
+    for (int i = 0; i < 400; ++i) {
+        Entry entry;
+        entry.id = kIds[i % std::size(kIds)] + (i % 3 == 0 ? 0 : i % 5);
+        if (i % 4 == 1)
+            entry.coord = Cell{i, -i};
+        entry.phase = i % 2 == 0 ? Phase::Closed : Phase::Open;
+        entry.costPurchase = i * 37 - 5000;
+        entry.level = static_cast<std::uint8_t>(i);
+        record.entries.push_back(entry);
+    }
+    return record;
+}
+
+TEST(JsonRecordText, AManyEntrySaveIsTheLibrarysDumpWhateverRoomIsMadeFirst) {
+    const Entries record = VariedEntries();
+    Json tree = Json::object();
+    WriteMembers(tree, record);
+    tree["NeedSave"] = false;
+    const std::string dumped = tree.dump(4);
+    // No room, too little, exact and far too much: growing mid-way must not change a byte.
+    for (const std::size_t expected :
+         {std::size_t{0}, std::size_t{100}, dumped.size(), dumped.size() * 3}) {
+        SCOPED_TRACE(expected);
+        EXPECT_EQ(WriteRecordIndented(record, "NeedSave", false, expected), dumped);
+    }
+    EXPECT_EQ(WriteRecordIndented(Entries{}, "NeedSave", true),
+              "{\n    \"entries\": [],\n    \"NeedSave\": true\n}");
+}
+
 TEST(JsonRecordText, DeepNestingKeepsIndentingPastTheSpacesAtHand) {
     std::vector<std::vector<std::vector<std::vector<std::vector<std::vector<std::int32_t>>>>>> deep{
         {{{{{1}}}}}};

@@ -347,6 +347,44 @@ TEST(SettingsStoreTest, FilesThatAreNotOurStoreAreRefusedByName) {
     EXPECT_THROW(SettingsStore::Open(folder / "file/settings.db"), SettingsStoreError);
 }
 
+TEST(SettingsStoreTest, AStoreOfTheFirstFormatIsReadAndUpgradedInPlace) {
+    const TempFolder folder;
+    const fs::path path = folder / "settings.db";
+    const std::string save(2'000'000, 'x');  // a save spread over many pages
+    {
+        const RawDatabase old(path);
+        old.Execute(
+            "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK "
+            "(kind BETWEEN 0 AND 2), value) WITHOUT ROWID");
+        old.Execute("PRAGMA application_id = 1213745491");  // "HXIS"
+        old.Execute("PRAGMA user_version = 1");
+        old.Execute(
+            "INSERT INTO settings VALUES ('coins', 0, 1250), ('volume', 1, 0.5), "
+            "('name', 2, 'Isle'), ('save', 2, '" +
+            save + "')");
+    }
+    {
+        const auto store = SettingsStore::Open(path);
+        EXPECT_EQ(store->GetInt("coins"), 1250);
+        EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+        EXPECT_EQ(store->GetString("name"), "Isle");
+        EXPECT_EQ(store->GetString("save"), save);
+        store->SetString("save", save + "y");
+        store->SetInt("coins", 7);
+    }
+    const RawDatabase upgraded(path);
+    EXPECT_EQ(upgraded.Query("PRAGMA user_version"), "2");
+    EXPECT_EQ(upgraded.Query("SELECT count(*) FROM sqlite_master WHERE sql LIKE '%WITHOUT ROWID%'"),
+              "0");
+    EXPECT_EQ(
+        upgraded.Query("SELECT group_concat(key) FROM (SELECT key FROM settings ORDER BY key)"),
+        "coins,name,save,volume");
+    const auto reopened = SettingsStore::Open(path);
+    EXPECT_EQ(reopened->GetInt("coins"), 7);
+    EXPECT_EQ(reopened->GetString("save"), save + "y");
+    EXPECT_EQ(reopened->GetFloat("volume"), 0.5f);
+}
+
 TEST(SettingsStoreTest, AFailedWriteIsLoggedAndRetriedAtTheNextFlush) {
     const TempFolder folder;
     const fs::path path = folder / "settings.db";

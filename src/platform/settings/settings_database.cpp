@@ -16,16 +16,21 @@ namespace {
 
 // "HXIS" in the file header marks the database as ours; user_version is the layout's version.
 constexpr std::int64_t kApplicationId = 0x48584953;
-constexpr std::int64_t kFormatVersion = 1;
+// 2: rows keyed through an index of their own; 1 (read, and upgraded when writable) kept the
+// whole row in the key's b-tree.
+constexpr std::int64_t kFormatVersion = 2;
+constexpr std::int64_t kKeyedRowsVersion = 1;
 constexpr std::string_view kColumns = "key, kind, value";
 constexpr std::string_view kInMemoryName = "(in memory)";
 
 // `value` has no declared type, so SQLite keeps each value's own storage class and never turns
 // a numeric-looking string into a number. The CHECK avoids IN (...), which builds a temporary
-// table on every insert and tripled the flush time. Keyed without rowid: one b-tree to write.
-constexpr std::string_view kCreateTable =
-    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, "
-    "kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 2), value) WITHOUT ROWID";
+// table on every insert and tripled the flush time. Rows sit apart from the key's index: with
+// the row in the key's b-tree (format 1), every search that passed a save of a megabyte read
+// all of it, and a flush of one such save copied it five times.
+constexpr std::string_view kTableColumns =
+    " (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 2), value)";
+constexpr std::string_view kUpgradeTable = "settings_upgrade";
 
 static_assert(static_cast<int>(SettingsType::Int) == 0 &&
               static_cast<int>(SettingsType::Float) == 1 &&
@@ -36,7 +41,7 @@ SettingsStoreError Problem(std::string_view name, std::string_view problem) {
                               "\": " + std::string(problem));
 }
 
-enum class Format { Empty, Ours };
+enum class Format { Empty, KeyedRows, Ours };
 
 // Throws the problem when the database is someone else's or of a layout this build cannot use.
 Format Recognise(std::string_view name, const SqliteConnection& connection) {
@@ -69,7 +74,7 @@ Format Recognise(std::string_view name, const SqliteConnection& connection) {
                                 ", settings columns: " + (columns.empty() ? "none" : columns) +
                                 ")");
     }
-    return Format::Ours;
+    return version == kKeyedRowsVersion ? Format::KeyedRows : Format::Ours;
 }
 
 // Rows per statement in a large flush: the per-statement cost of SQLite was half of a flush of
@@ -99,10 +104,38 @@ void BindRow(SqliteStatement& upsert, int row, std::string_view key, const Setti
 
 void CreateSchema(const SqliteConnection& connection) {
     connection.Execute("BEGIN IMMEDIATE");
-    connection.Execute(kCreateTable);
+    connection.Execute("CREATE TABLE settings" + std::string(kTableColumns));
     connection.Execute("PRAGMA application_id = " + std::to_string(kApplicationId));
     connection.Execute("PRAGMA user_version = " + std::to_string(kFormatVersion));
     connection.Execute("COMMIT");
+}
+
+// Copies a format 1 table into the current layout in one transaction; the file stays as it was
+// when anything fails (busy, full disk), and the same statements work on either layout.
+void UpgradeKeyedRows(std::string_view name, const SqliteConnection& connection) {
+    if (connection.ReadOnly())
+        return;
+    const std::string upgrade(kUpgradeTable);
+    try {
+        connection.Execute("BEGIN IMMEDIATE");
+        connection.Execute("CREATE TABLE " + upgrade + std::string(kTableColumns));
+        connection.Execute("INSERT INTO " + upgrade +
+                           " (key, kind, value) SELECT key, kind, value FROM settings");
+        connection.Execute("DROP TABLE settings");
+        connection.Execute("ALTER TABLE " + upgrade + " RENAME TO settings");
+        connection.Execute("PRAGMA user_version = " + std::to_string(kFormatVersion));
+        connection.Execute("COMMIT");
+    } catch (const SqliteError& e) {
+        if (connection.InTransaction()) {
+            try {
+                connection.Execute("ROLLBACK");
+            } catch (const SqliteError&) {
+                // SQLite may have rolled back on its own already.
+            }
+        }
+        Log::Warning("Settings store \"" + std::string(name) +
+                     "\": kept in format 1, the upgrade failed (" + e.what() + ")");
+    }
 }
 
 }  // namespace
@@ -119,8 +152,11 @@ SettingsDatabase::SettingsDatabase(std::string name, SqliteConnection connection
               connection_.Prepare("DELETE FROM settings")} {}
 
 SettingsDatabase SettingsDatabase::Start(std::string name, SqliteConnection connection) {
-    if (Recognise(name, connection) == Format::Empty)
+    const Format format = Recognise(name, connection);
+    if (format == Format::Empty)
         CreateSchema(connection);
+    else if (format == Format::KeyedRows)
+        UpgradeKeyedRows(name, connection);
     // WAL keeps a flush to one append; NORMAL skips the sync per commit, so a power cut can cost
     // the last frames but never corrupts the file.
     const bool inMemory = name == kInMemoryName;

@@ -51,7 +51,9 @@ void SettingsStore::Put(std::string_view key, SettingsValue value) {
     } else {
         it->second = std::move(value);
     }
-    dirty_.emplace(key);
+    // A key rewritten every frame is usually pending already: no node to make and drop.
+    if (!dirty_.contains(key))
+        dirty_.emplace(key);
 }
 
 void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
@@ -62,6 +64,9 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
 }
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
     Put(key, std::string(value));
+}
+void SettingsStore::SetString(std::string_view key, std::string&& value) {
+    Put(key, std::move(value));
 }
 
 std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {

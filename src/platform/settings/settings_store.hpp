@@ -37,6 +37,11 @@ class SettingsStore {
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    // Takes the text over without a copy (long texts such as saves).
+    void SetString(std::string_view key, std::string&& value);
+    void SetString(std::string_view key, const char* value) {
+        SetString(key, std::string_view(value));
+    }
     [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     [[nodiscard]] std::string GetString(std::string_view key,
