@@ -95,6 +95,57 @@ void BM_TweenCreate64k(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenCreate64k)->Unit(benchmark::kMillisecond);
 
+// Tiles whose two parts sink and shrink, as hiding an island's tiles does: a parent per tile set
+// in the world, four tweens per tile (scale and world move of each part) started in one frame
+// and advanced in that frame and the next; the tiles are scattered over the heap between others.
+void BM_TweenHidePartsOfTiles(benchmark::State& state) {
+    const auto tiles = static_cast<std::size_t>(state.range(0));
+    World world;
+    const Tweens tweens = Tweens::Of(world);
+    struct Tile {
+        Transform* root;
+        Transform* parts[2];
+    };
+    std::vector<Tile> placed;
+    placed.reserve(tiles);
+    Transform& island = world.CreateObject("Island").transform();
+    for (std::size_t i = 0; i < tiles; ++i) {
+        GameObject& root = world.CreateObject("Tile", &island);
+        root.transform().SetPosition(
+            {static_cast<float>(i % 100), 0.f, static_cast<float>(i / 100)});
+        Tile tile{&root.transform(), {}};
+        for (Transform*& part : tile.parts) {
+            part = &world.CreateObject("Part", &root.transform()).transform();
+            for (int filler = 0; filler < 4; ++filler)
+                (void)world.CreateObject("Filler", &root.transform());
+        }
+        placed.push_back(tile);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const Tile& tile : placed)
+            for (Transform* part : tile.parts) {
+                part->SetLocalPosition({0.f, 0.5f, 0.f});
+                part->SetLocalScale(glm::vec3(1.f));
+            }
+        state.ResumeTiming();
+        for (const Tile& tile : placed) {
+            const glm::vec3 at = tile.parts[0]->position();
+            for (Transform* part : tile.parts) {
+                (void)tweens.Scale(*part, 0.2f, 0.5f);
+                (void)tweens.Move(*part, {at.x, -1.f, at.z}, 0.5f);
+            }
+        }
+        tweens.engine().Advance(kFrameSeconds, kFrameSeconds);
+        tweens.engine().Advance(kFrameSeconds, kFrameSeconds);
+        state.PauseTiming();
+        tweens.engine().Clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tiles) * 4);
+}
+BENCHMARK(BM_TweenHidePartsOfTiles)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
 #ifdef HEXISLE_BENCH_TWEENY
 // The same 32,000 out-quad float tweens, ours and tweeny's, one frame each per iteration.
 // Target: the "ratio" counter (tweeny's time over ours) at least 2.

@@ -102,6 +102,10 @@ class TweenEngine {
 
     template <class Record>
     TweenHandle Register(TweenPool<Record>& pool, TweenKind kind, Record record);
+    // A fresh record with its head set, already in its pool under `handle`.
+    template <class Record>
+    Record& Emplace(TweenPool<Record>& pool, TweenKind kind, ObjectId target, float seconds,
+                    TweenHandle& handle);
     template <class Record>
     void AdvancePool(TweenPool<Record>& pool, TweenKind kind, float gameSeconds, float realSeconds);
     template <class Record>

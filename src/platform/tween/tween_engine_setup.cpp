@@ -13,16 +13,26 @@
 namespace hexisle {
 namespace {
 
-void RequireSeconds(float seconds, const char* what) {
-    if (!std::isfinite(seconds) || seconds < 0.f)
-        throw std::invalid_argument(
-            std::string(what) +
-            " must be a finite number of seconds, not negative: " + std::to_string(seconds));
+[[noreturn, gnu::cold]] void RejectSeconds(float seconds, const char* what) {
+    throw std::invalid_argument(
+        std::string(what) +
+        " must be a finite number of seconds, not negative: " + std::to_string(seconds));
 }
 
-void RequireFinite(glm::vec3 value, const char* what) {
-    if (!std::isfinite(value.x) || !std::isfinite(value.y) || !std::isfinite(value.z))
-        throw std::invalid_argument(std::string(what) + " must be finite");
+[[noreturn, gnu::cold]] void RejectInfinite(const char* what) {
+    throw std::invalid_argument(std::string(what) + " must be finite");
+}
+
+// Checked on every tween made, tens of thousands in a frame that hides an island: the check is
+// inline and only the message is out of the way.
+inline void RequireSeconds(float seconds, const char* what) {
+    if (!std::isfinite(seconds) || seconds < 0.f) [[unlikely]]
+        RejectSeconds(seconds, what);
+}
+
+inline void RequireFinite(glm::vec3 value, const char* what) {
+    if (!std::isfinite(value.x) || !std::isfinite(value.y) || !std::isfinite(value.z)) [[unlikely]]
+        RejectInfinite(what);
 }
 
 TweenHead HeadFor(ObjectId target, float seconds) {
@@ -34,6 +44,24 @@ TweenHead HeadFor(ObjectId target, float seconds) {
 }
 
 }  // namespace
+
+template <class Record>
+Record& TweenEngine::Emplace(TweenPool<Record>& pool, TweenKind kind, ObjectId target,
+                             float seconds, TweenHandle& handle) {
+    RequireSeconds(seconds, "Tween duration");
+    handle = slots_.Acquire(kind, static_cast<std::uint32_t>(pool.size()));
+    Record* record;
+    try {
+        record = &pool.Emplace();
+    } catch (...) {
+        slots_.Release(handle.index);
+        throw;
+    }
+    record->head.target = target;
+    record->head.slot = handle.index;
+    record->head.timing.SetDuration(seconds);
+    return *record;
+}
 
 template <class Record>
 TweenHandle TweenEngine::Register(TweenPool<Record>& pool, TweenKind kind, Record record) {
@@ -61,13 +89,14 @@ TweenHandle TweenEngine::AddFloat(const Object& owner, float* value, float from,
 TweenHandle TweenEngine::AddVector(Transform& transform, VectorProperty property, std::uint8_t axes,
                                    glm::vec3 to, float seconds) {
     RequireFinite(to, "Tween target");
-    VectorTween record;
-    record.head = HeadFor(transform.id(), seconds);
+    // Built in place: starting a tween is the hot half of hiding or revealing many tiles.
+    TweenHandle handle;
+    VectorTween& record = Emplace(vectors_, TweenKind::Vector, transform.id(), seconds, handle);
     record.transform = &transform;
     record.property = property;
     record.axes = axes;
     record.to = to;
-    return Register(vectors_, TweenKind::Vector, std::move(record));
+    return handle;
 }
 
 TweenHandle TweenEngine::AddRotation(Transform& transform, bool local, RotateMode mode,

@@ -24,6 +24,7 @@ class TweenPool {
         records_.push_back(std::move(record));
         return records_.back();
     }
+    Record& Emplace() { return records_.emplace_back(); }
     void MarkDead(Record& record) noexcept {
         record.head.flags |= TweenFlag::kDead;
         ++deadCount_;
