@@ -1,5 +1,6 @@
-// Engine core costs: resuming routines, idle routines and objects per frame, prefab instantiation,
-// world positions under still parents, switching labelled parts and shown parts off and on.
+// Engine core costs: resuming routines, idle routines and objects per frame, prefab instantiation
+// (apart and under the parts of a large tree), world positions under still parents, switching
+// labelled parts and shown parts off and on.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -106,6 +107,32 @@ void BM_InstantiatePrefabTrees(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10'000);
 }
 BENCHMARK(BM_InstantiatePrefabTrees)->Unit(benchmark::kMillisecond);
+
+// A site copy (a root showing a mesh) under the holder of each of 10,000 hexes of one island:
+// the cost of a copy must not grow with the tree it joins.
+void BM_InstantiateUnderHexesOfAnIsland(benchmark::State& state) {
+    const Mesh tile = Mesh::Box({1.f, 0.2f, 1.f});
+    const Prefab site("Site", [tile](GameObject& root) { root.AddComponent<MeshFilter>(tile); });
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>();
+        Transform& island = world->CreateObject("Island").transform();
+        std::vector<Transform*> holders;
+        for (int i = 0; i < 10'000; ++i) {
+            Transform& hex = world->CreateObject("Hex", &island).transform();
+            world->CreateObject("Visual", &hex).AddComponent<MeshFilter>(tile);
+            holders.push_back(&world->CreateObject("BuildEmpty", &hex).transform());
+        }
+        state.ResumeTiming();
+        for (Transform* holder : holders)
+            benchmark::DoNotOptimize(&world->Instantiate(site, holder));
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 10'000);
+}
+BENCHMARK(BM_InstantiateUnderHexesOfAnIsland)->Unit(benchmark::kMillisecond);
 
 // Tearing down a scene of this many root objects: linear, not one list shift per root.
 void BM_UnloadScene(benchmark::State& state) {

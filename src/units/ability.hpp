@@ -198,16 +198,18 @@ class Ability : public Behaviour, public IAbility<U> {
         }
     }
 
-    Ref<U> unit_;
-    std::vector<Ref<Object>> deactivators_;
-    std::optional<std::vector<AbilityRef>> innerAbilities_;
-    HandlerList<IAbilityBase&> activated_;
-    HandlerList<IAbilityBase&> deactivated_;
+    // The flags first, right after the interface's vtable pointer that a unit's calls land on:
+    // the unit asks for that place ahead of its passes, and the flags come with it.
     bool isConstructed_ = false;
     bool isInitialized_ = false;
     bool isActive_ = false;
     bool canUpdateState_ = false;
     bool isDestroyed_ = false;
+    Ref<U> unit_;
+    std::vector<Ref<Object>> deactivators_;
+    std::optional<std::vector<AbilityRef>> innerAbilities_;
+    HandlerList<IAbilityBase&> activated_;
+    HandlerList<IAbilityBase&> deactivated_;
 };
 
 }  // namespace hexisle

@@ -2,7 +2,9 @@
 // classes found nothing.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 #include <vector>
 
@@ -12,7 +14,9 @@ namespace hexisle {
 
 // A unit has a handful of abilities, so flat lists beat hashing, and comparing type_info
 // addresses first keeps a hit to a few loads; the by-name pass covers programs in which one
-// class ends up with two type_info objects.
+// class ends up with two type_info objects. The first classes live inside the unit, keys in
+// one cache line and answers in the next, so a hit reads no memory of its own; the rest spill
+// over into lists.
 class AbilityLookupCache {
   public:
     struct Entry {
@@ -27,16 +31,17 @@ class AbilityLookupCache {
     };
 
     [[nodiscard]] Result Find(const std::type_info& type) const noexcept {
-        // The keys sit apart from the entries so that the common scan touches one array.
-        for (std::size_t i = 0; i < types_.size(); ++i)
-            if (types_[i] == &type)
-                return {Outcome::Found, &entries_[i]};
+        for (std::size_t i = 0; i < inlineCount_; ++i)
+            if (inlineTypes_[i] == &type)
+                return {Outcome::Found, &inlineEntries_[i]};
+        for (std::size_t i = 0; i < spilledTypes_.size(); ++i)
+            if (spilledTypes_[i] == &type)
+                return {Outcome::Found, &spilledEntries_[i]};
         for (const std::type_info* missing : missing_)
             if (missing == &type)
                 return {Outcome::KnownMissing, nullptr};
-        for (std::size_t i = 0; i < types_.size(); ++i)
-            if (*types_[i] == type)
-                return {Outcome::Found, &entries_[i]};
+        if (const Entry* known = FindByName(type))
+            return {Outcome::Found, known};
         for (const std::type_info* missing : missing_)
             if (*missing == type)
                 return {Outcome::KnownMissing, nullptr};
@@ -45,11 +50,16 @@ class AbilityLookupCache {
 
     // The first store of a class wins.
     void StoreIfAbsent(const std::type_info& type, ObjectId ability, void* target) {
-        for (const std::type_info* known : types_)
-            if (*known == type)
-                return;
-        types_.push_back(&type);
-        entries_.push_back({ability, target});
+        if (FindByName(type))
+            return;
+        if (inlineCount_ < kInline) {
+            inlineTypes_[inlineCount_] = &type;
+            inlineEntries_[inlineCount_] = {ability, target};
+            ++inlineCount_;
+            return;
+        }
+        spilledTypes_.push_back(&type);
+        spilledEntries_.push_back({ability, target});
     }
 
     void RememberMissing(const std::type_info& type) {
@@ -59,12 +69,29 @@ class AbilityLookupCache {
         missing_.push_back(&type);
     }
 
-    [[nodiscard]] std::size_t foundCount() const noexcept { return types_.size(); }
+    [[nodiscard]] std::size_t foundCount() const noexcept {
+        return inlineCount_ + spilledTypes_.size();
+    }
     [[nodiscard]] std::size_t missingCount() const noexcept { return missing_.size(); }
 
   private:
-    std::vector<const std::type_info*> types_;
-    std::vector<Entry> entries_;
+    static constexpr std::size_t kInline = 8;
+
+    [[nodiscard]] const Entry* FindByName(const std::type_info& type) const noexcept {
+        for (std::size_t i = 0; i < inlineCount_; ++i)
+            if (*inlineTypes_[i] == type)
+                return &inlineEntries_[i];
+        for (std::size_t i = 0; i < spilledTypes_.size(); ++i)
+            if (*spilledTypes_[i] == type)
+                return &spilledEntries_[i];
+        return nullptr;
+    }
+
+    std::array<const std::type_info*, kInline> inlineTypes_{};
+    std::array<Entry, kInline> inlineEntries_{};
+    std::uint8_t inlineCount_ = 0;
+    std::vector<const std::type_info*> spilledTypes_;
+    std::vector<Entry> spilledEntries_;
     std::vector<const std::type_info*> missing_;
 };
 

@@ -110,11 +110,16 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
     }
 
     // Abilities destroyed since the collection are skipped. They sit on several objects, so
-    // they are asked for together first.
+    // they are asked for together first: the interface's vtable pointer and the flags right
+    // after it, which may start the next cache line.
     template <class F>
     void ForEachAbility(F&& step) {
-        for (const AbilityRef& ref : abilities_)
-            __builtin_prefetch(ref.Unchecked());
+        constexpr std::size_t kFlagsEnd = 16;
+        for (const AbilityRef& ref : abilities_) {
+            const char* ability = reinterpret_cast<const char*>(ref.Unchecked());
+            __builtin_prefetch(ability);
+            __builtin_prefetch(ability + kFlagsEnd - 1);
+        }
         for (std::size_t i = 0; i < abilities_.size(); ++i)
             if (IAbility<U>* ability = abilities_[i].get())
                 step(*ability);

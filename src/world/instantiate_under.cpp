@@ -1,4 +1,4 @@
-// InstantiateUnder: build apart, then move under the parent and switch on.
+// InstantiateUnder: the copy built straight under its parent.
 #include "world/instantiate_under.hpp"
 
 #include "platform/scene/world.hpp"
@@ -6,15 +6,7 @@
 namespace hexisle {
 
 GameObject& InstantiateUnder(World& world, const Prefab& prefab, Transform& parent) {
-    GameObject* copy = nullptr;
-    {
-        World::CreationBatch batch(world);
-        copy = &world.Instantiate(prefab);
-        copy->SetActive(false);
-    }
-    copy->transform().SetParent(&parent, false);
-    copy->SetActive(true);
-    return *copy;
+    return world.Instantiate(prefab, &parent);
 }
 
 }  // namespace hexisle

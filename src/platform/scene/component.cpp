@@ -12,9 +12,6 @@ Component::~Component() = default;
 Transform& Component::transform() const {
     return gameObject_->transform();
 }
-World& Component::world() const {
-    return gameObject_->world();
-}
 const std::string& Component::name() const {
     return gameObject_->name();
 }

@@ -38,7 +38,8 @@ class Component : public Object {
 
     [[nodiscard]] GameObject& gameObject() const noexcept { return *gameObject_; }
     [[nodiscard]] Transform& transform() const;
-    [[nodiscard]] World& world() const;
+    // One load from the component's own first cache line: abilities ask for it all the time.
+    [[nodiscard]] World& world() const noexcept { return *world_; }
     // A component's name and tag are its scene object's.
     [[nodiscard]] const std::string& name() const;
     [[nodiscard]] bool CompareTag(std::string_view tag) const noexcept;
@@ -120,9 +121,8 @@ class Component : public Object {
     friend class Invoker;
     friend class FrameList;
 
-    GameObject* gameObject_ = nullptr;
-    const ComponentClass* class_ = nullptr;
-    std::uint64_t creationSeq_ = 0;
+    // The flags every pass reads come first, beside the object header with the vtable pointer,
+    // so that most components are read in one cache line.
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
@@ -134,6 +134,10 @@ class Component : public Object {
     bool quiet_ = false;
     std::uint32_t routineHead_ = 0;     // first routine of this component in the scheduler's list
     std::uint32_t pendingInvokes_ = 0;  // spares destruction a search of the invoker
+    GameObject* gameObject_ = nullptr;
+    World* world_ = nullptr;  // the object's, copied in at attachment
+    const ComponentClass* class_ = nullptr;
+    std::uint64_t creationSeq_ = 0;
 };
 
 // A component that can be switched off on its own.

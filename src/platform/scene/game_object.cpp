@@ -11,7 +11,7 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetActive(bool active) {
+void GameObject::SwitchActive(bool active) {
     world_->SetActive(*this, active);
 }
 
@@ -56,7 +56,15 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component,
                                 ScenePath());
     Component& attached = *component;
     attached.gameObject_ = this;
+    attached.world_ = world_;
     attached.class_ = &described;
+    // The smallest heap block holds three pointers: an object's usual transform and one or two
+    // components then cost one block per list instead of two or three growing ones.
+    constexpr std::size_t kFirstRoom = 3;
+    if (components_.capacity() == 0) {
+        components_.reserve(kFirstRoom);
+        classes_.reserve(kFirstRoom);
+    }
     components_.push_back(std::move(component));
     classes_.push_back(&described);
     // A transform is never woken or started, so it is quiet from the start.

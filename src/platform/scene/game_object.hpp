@@ -32,7 +32,11 @@ class GameObject : public Object {
 
     [[nodiscard]] bool activeSelf() const noexcept { return activeSelf_; }
     [[nodiscard]] bool activeInHierarchy() const noexcept { return activeInHierarchy_; }
-    void SetActive(bool active);
+    // An unchanged flag returns here, reading nothing beyond it.
+    void SetActive(bool active) {
+        if (activeSelf_ != active)
+            SwitchActive(active);
+    }
 
     [[nodiscard]] Transform& transform() const noexcept { return *transform_; }
     [[nodiscard]] World& world() const noexcept { return *world_; }
@@ -131,6 +135,7 @@ class GameObject : public Object {
     // A walk over a large tree waits on memory, one object after the other: asking for all the
     // children of a node at once lets those waits overlap.
     static void PrefetchObjectsOf(const std::vector<Transform*>& children) noexcept;
+    void SwitchActive(bool active);
     void AttachComponent(std::unique_ptr<Component> component, const ComponentClass& described);
     // Takes the component's place in the counts below away, as it is detached.
     void ForgetCounted(const Component& component) noexcept;

@@ -115,17 +115,41 @@ void World::EndBatch() {
         return;
     std::vector<FrameEntry> created;
     created.swap(batchComponents_);
-    // Awake goes in hierarchy order: walk the trees the batch touched, taking what it made.
-    std::vector<GameObject*> roots;
-    for (const FrameEntry& entry : created)
-        if (ObjectRegistry::IsAlive(entry.id))
-            roots.push_back(&entry.component->transform().root().gameObject());
-    std::sort(roots.begin(), roots.end());
-    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
-    SortRootsInHierarchyOrder(roots);
+    // Awake goes in hierarchy order. A batch usually hangs from one object it made (a prefab's
+    // copy): walking from there reads nothing of the tree the copy joined.
+    GameObject* top = nullptr;
+    for (const FrameEntry& entry : created) {
+        if (!ObjectRegistry::IsAlive(entry.id))
+            continue;
+        GameObject& above = TopMadeInBatch(entry.component->gameObject());
+        if (top && top != &above) {
+            top = nullptr;
+            break;
+        }
+        top = &above;
+    }
+    // The walks take the components out of the batch again, so the list refills in place.
+    if (top) {
+        created.clear();
+        CollectMadeInBatch(*top, created);
+    } else {
+        CollectBatchFromRoots(created);
+    }
+    Activate(created);
+    // Handed back for the next batch, unless one that Awake opened left a list of its own.
+    created.clear();
+    if (batchComponents_.capacity() < created.capacity())
+        batchComponents_.swap(created);
+}
 
-    std::vector<FrameEntry> ordered;
-    ordered.reserve(created.size());
+GameObject& World::TopMadeInBatch(GameObject& object) const noexcept {
+    Transform* t = object.transform_;
+    while (t->parent_ && t->parent_->creationSeq_ >= batchStartSeq_)
+        t = t->parent_;
+    return t->gameObject();
+}
+
+void World::CollectMadeInBatch(GameObject& top, std::vector<FrameEntry>& ordered) {
     auto walk = [&](auto&& self, GameObject& object) -> void {
         for (const auto& component : object.components_) {
             if (component->inCreationBatch_) {
@@ -136,9 +160,20 @@ void World::EndBatch() {
         for (Transform* child : object.transform_->children_)
             self(self, child->gameObject());
     };
+    walk(walk, top);
+}
+
+void World::CollectBatchFromRoots(std::vector<FrameEntry>& created) const {
+    std::vector<GameObject*> roots;
+    for (const FrameEntry& entry : created)
+        if (ObjectRegistry::IsAlive(entry.id))
+            roots.push_back(&entry.component->transform().root().gameObject());
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    SortRootsInHierarchyOrder(roots);
+    created.clear();
     for (GameObject* root : roots)
-        walk(walk, *root);
-    Activate(ordered);
+        CollectMadeInBatch(*root, created);
 }
 
 void World::SortRootsInHierarchyOrder(std::vector<GameObject*>& roots) const {

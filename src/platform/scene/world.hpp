@@ -78,7 +78,7 @@ class World {
     // Defers Awake/OnEnable of everything created until the outermost batch ends.
     class CreationBatch {
       public:
-        explicit CreationBatch(World& world) : world_(world) { ++world_.batchDepth_; }
+        explicit CreationBatch(World& world) : world_(world) { world_.BeginBatch(); }
         ~CreationBatch() { world_.EndBatch(); }
         CreationBatch(const CreationBatch&) = delete;
         CreationBatch& operator=(const CreationBatch&) = delete;
@@ -185,7 +185,17 @@ class World {
 
     GameObject& NewObject(std::string name, Transform* parent);
     void FinishObject(GameObject& object, Transform* parent);
+    void BeginBatch() noexcept {
+        if (batchDepth_++ == 0)
+            batchStartSeq_ = nextCreationSeq_;
+    }
     void EndBatch();
+    // The highest object above (or at) `object` that the open batch made, or `object`.
+    [[nodiscard]] GameObject& TopMadeInBatch(GameObject& object) const noexcept;
+    // The batch's components at or below `top`, in hierarchy order, taken out of the batch.
+    static void CollectMadeInBatch(GameObject& top, std::vector<FrameEntry>& ordered);
+    // The same from the roots of every tree the batch touched; `created` becomes the ordered list.
+    void CollectBatchFromRoots(std::vector<FrameEntry>& created) const;
     void Activate(std::vector<FrameEntry>& components);
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
@@ -239,6 +249,9 @@ class World {
     FrameList fixedUpdateList_;
     FrameList lateUpdateList_;
     std::uint64_t nextCreationSeq_ = 1;
+    // The first creation number of the outermost open batch: an object whose transform has a
+    // later one was made in it.
+    std::uint64_t batchStartSeq_ = 0;
     float fixedAccumulator_ = 0.f;
     bool quit_ = false;
 
