@@ -35,19 +35,22 @@ void BM_SaveRecordWrite(benchmark::State& state) {
 BENCHMARK(BM_SaveRecordWrite)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 // A rewrite, as every later pass of the save store makes one: room for the last text's length
-// is made at once, and the text is moved into the settings store.
+// is made at once, over the memory of the text the store held before, and the new text is
+// exchanged for it in the settings store.
 void BM_SaveRecordRewriteIntoStore(benchmark::State& state) {
     SaveHexes::HexesSaves record = Record(static_cast<int>(state.range(0)));
     const std::unique_ptr<SettingsStore> store = SettingsStore::InMemory();
     const std::string key = SaveManager::KeyOf<SaveHexes::HexesSaves>();
     std::size_t lastSize = 0;
+    std::string spare;
     int flip = 0;
     for (auto _ : state) {
         // One hex changes state between passes, as on a purchase.
         record.hexDatas[0].state = (++flip % 2 == 0) ? HexState::Open : HexState::Close;
-        std::string text = WriteRecordIndented(record, SaveManager::kNeedSave, false, lastSize);
+        std::string text =
+            WriteRecordIndented(record, SaveManager::kNeedSave, false, lastSize, std::move(spare));
         lastSize = text.size();
-        store->SetString(key, std::move(text));
+        spare = store->ExchangeString(key, std::move(text));
         store->FlushIfDirty();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

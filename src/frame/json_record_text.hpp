@@ -32,7 +32,12 @@ inline constexpr std::size_t kScalarRoom = 24;
 // own; most pieces are literals of a known size, copied without a call.
 class TextOut {
   public:
-    explicit TextOut(std::size_t expected) { text_.resize(expected < kLeast ? kLeast : expected); }
+    // Writes over `memory` (an earlier text, say), whose characters are then not cleared first.
+    explicit TextOut(std::size_t expected, std::string memory = {}) : text_(std::move(memory)) {
+        const std::size_t least = expected < kLeast ? kLeast : expected;
+        if (text_.size() < least)
+            text_.resize(least);
+    }
 
     // Where `count` more characters may be written.
     [[nodiscard]] char* Room(std::size_t count) {
@@ -42,6 +47,9 @@ class TextOut {
     }
     // Keeps what was written up to `end`, a pointer into the last Room.
     void Commit(const char* end) noexcept { used_ = static_cast<std::size_t>(end - text_.data()); }
+    [[nodiscard]] std::size_t size() const noexcept { return used_; }
+    // Makes room for `count` more characters at once, ahead of many small pieces.
+    void Reserve(std::size_t count) { (void)Room(count); }
     void Append(std::string_view piece) {
         char* at = Room(piece.size());
         std::memcpy(at, piece.data(), piece.size());
@@ -166,9 +174,16 @@ void AppendValue(TextOut& out, const M& value, int depth) {
         }
         const std::size_t room = 1 + 1 + IndentRoom(depth + 1);
         char* at = Put(out.Room(room), "[");
-        for (const auto& item : value) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const std::size_t before = out.size();
             out.Commit(PutIndent(Put(at, "\n"), depth + 1));
-            AppendValue(out, item, depth + 1);
+            AppendValue(out, value[i], depth + 1);
+            // The first item's length, a little more, for each of the rest: a long list grows
+            // its text once instead of doubling it step by step.
+            if (i == 0 && value.size() > 1) {
+                const std::size_t itemSize = out.size() - before + 1;
+                out.Reserve((itemSize + itemSize / 8) * (value.size() - 1) + room);
+            }
             at = Put(out.Room(room), ",");
         }
         // The separator after the last item is overwritten.
@@ -283,11 +298,12 @@ template <JsonRecord T>
 }
 
 // The same with one more member after the record's own, as `tree[extraName] = extraValue`
-// would add it. `expectedSize` (the length of the last such text, say) is made room for at once.
+// would add it. `expectedSize` (the length of the last such text, say) is made room for at once;
+// `memory` (a text no longer needed) is written over instead of fresh memory.
 template <JsonRecord T, class Extra>
 [[nodiscard]] std::string WriteRecordIndented(const T& record, std::string_view extraName,
-                                              const Extra& extraValue,
-                                              std::size_t expectedSize = 0) {
+                                              const Extra& extraValue, std::size_t expectedSize = 0,
+                                              std::string memory = {}) {
     using namespace json_text_detail;
     if (HasRepeatedMember<T>(extraName)) {
         Json tree = Json::object();
@@ -296,7 +312,7 @@ template <JsonRecord T, class Extra>
         return WriteIndented(tree);
     }
     // A little over the expected length, so a record that grew a bit is not copied to grow.
-    TextOut out(expectedSize + expectedSize / 16);
+    TextOut out(expectedSize + expectedSize / 16, std::move(memory));
     AppendMembers(out, record, 0);
     out.Append(kMemberCount<T> > 0 ? ",\n" : "{\n");
     AppendIndent(out, 1);

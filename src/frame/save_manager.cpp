@@ -41,10 +41,10 @@ void SaveManager::Save(std::type_index type, std::string_view name) {
 
 void SaveManager::Write(Entry& entry) {
     entry.record->NeedSave = false;
-    std::string text = entry.write(*entry.record, entry.lastTextSize);
+    std::string text = entry.write(*entry.record, entry.lastTextSize, std::move(entry.spareText));
     entry.lastTextSize = text.size();
     // Moved, not copied: a full hex save is over a megabyte.
-    store().SetString(entry.key, std::move(text));
+    entry.spareText = store().ExchangeString(entry.key, std::move(text));
 }
 
 void SaveManager::OnDestroy() {

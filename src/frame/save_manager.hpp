@@ -72,18 +72,24 @@ class SaveManager : public Singleton<SaveManager> {
         std::type_index type;
         std::string key;
         std::shared_ptr<ISaveData> record;
-        std::string (*write)(const ISaveData&, std::size_t expectedSize);
+        std::string (*write)(const ISaveData&, std::size_t expectedSize, std::string memory);
         std::size_t lastTextSize = 0;  // room made at once for the next text
+        // The text the store held before the last write: the next one is written over it, so a
+        // save of a megabyte takes no fresh memory (and no clearing of it) each time.
+        std::string spareText;
     };
 
     template <SaveRecord T>
-    static std::string Write(const ISaveData& record, std::size_t expectedSize) {
+    static std::string Write(const ISaveData& record, std::size_t expectedSize,
+                             std::string memory) {
         // The record's last property; cleared before writing.
-        return WriteRecordIndented(static_cast<const T&>(record), kNeedSave, false, expectedSize);
+        return WriteRecordIndented(static_cast<const T&>(record), kNeedSave, false, expectedSize,
+                                   std::move(memory));
     }
     template <SaveRecord T>
     void Remember(std::shared_ptr<T> record) {
-        saves_.push_back({std::type_index(typeid(T)), KeyOf<T>(), std::move(record), &Write<T>, 0});
+        saves_.push_back(
+            {std::type_index(typeid(T)), KeyOf<T>(), std::move(record), &Write<T>, 0, {}});
     }
 
     [[nodiscard]] SettingsStore& store() const;
@@ -132,6 +138,7 @@ std::shared_ptr<T> SaveManager::Load() {
     }
     Remember(record);
     saves_.back().lastTextSize = text.size();
+    saves_.back().spareText = std::move(text);
     return record;
 }
 

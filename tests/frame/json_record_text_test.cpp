@@ -198,6 +198,11 @@ TEST(JsonRecordText, AManyEntrySaveIsTheLibrarysDumpWhateverRoomIsMadeFirst) {
          {std::size_t{0}, std::size_t{100}, dumped.size(), dumped.size() * 3}) {
         SCOPED_TRACE(expected);
         EXPECT_EQ(WriteRecordIndented(record, "NeedSave", false, expected), dumped);
+        // Old text to write over, shorter and longer than the new: none of it may show.
+        for (const std::size_t stale : {std::size_t{10}, dumped.size() + 500})
+            EXPECT_EQ(
+                WriteRecordIndented(record, "NeedSave", false, expected, std::string(stale, '#')),
+                dumped);
     }
     EXPECT_EQ(WriteRecordIndented(Entries{}, "NeedSave", true),
               "{\n    \"entries\": [],\n    \"NeedSave\": true\n}");

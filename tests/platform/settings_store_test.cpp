@@ -347,6 +347,23 @@ TEST(SettingsStoreTest, FilesThatAreNotOurStoreAreRefusedByName) {
     EXPECT_THROW(SettingsStore::Open(folder / "file/settings.db"), SettingsStoreError);
 }
 
+TEST(SettingsStoreTest, ExchangingATextHandsBackTheOldOneAndWritesOnlyAChange) {
+    const auto store = SettingsStore::InMemory();
+    EXPECT_EQ(store->ExchangeString("save", "first"), "");
+    store->Save();
+    EXPECT_EQ(store->ExchangeString("save", "second"), "first");
+    EXPECT_EQ(store->GetString("save"), "second");
+    store->Save();
+    const int written = store->transactionsCommitted();
+    EXPECT_EQ(store->ExchangeString("save", "second"), "second");
+    EXPECT_FALSE(store->HasPendingChanges());
+    store->SetInt("coins", 3);
+    EXPECT_EQ(store->ExchangeString("coins", "many"), "");
+    EXPECT_EQ(store->GetString("coins"), "many");
+    store->Save();
+    EXPECT_EQ(store->transactionsCommitted(), written + 1);
+}
+
 TEST(SettingsStoreTest, AStoreOfTheFirstFormatIsReadAndUpgradedInPlace) {
     const TempFolder folder;
     const fs::path path = folder / "settings.db";

@@ -51,9 +51,27 @@ void SettingsStore::Put(std::string_view key, SettingsValue value) {
     } else {
         it->second = std::move(value);
     }
+    MarkDirty(key);
+}
+
+void SettingsStore::MarkDirty(std::string_view key) {
     // A key rewritten every frame is usually pending already: no node to make and drop.
     if (!dirty_.contains(key))
         dirty_.emplace(key);
+}
+
+std::string SettingsStore::ExchangeString(std::string_view key, std::string value) {
+    const auto it = values_.find(key);
+    std::string* held = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    if (!held) {
+        Put(key, std::move(value));
+        return {};
+    }
+    if (*held == value)
+        return value;
+    std::swap(*held, value);
+    MarkDirty(key);
+    return value;
 }
 
 void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
