@@ -20,6 +20,7 @@ void CollisionLayers::IgnoreCollision(int a, int b, bool ignore) {
     for (const int layer : {a, b})
         if (layer < 0 || layer >= kCount)
             throw std::out_of_range("Collision layer must be in 0..31: " + std::to_string(layer));
+    const std::uint32_t before = ignored_[Index(a)];
     if (ignore) {
         ignored_[Index(a)] |= MaskOf(b);
         ignored_[Index(b)] |= MaskOf(a);
@@ -27,6 +28,8 @@ void CollisionLayers::IgnoreCollision(int a, int b, bool ignore) {
         ignored_[Index(a)] &= ~MaskOf(b);
         ignored_[Index(b)] &= ~MaskOf(a);
     }
+    if (ignored_[Index(a)] != before)
+        ++version_;
 }
 
 int CollisionLayers::NameToLayer(std::string_view name) const noexcept {

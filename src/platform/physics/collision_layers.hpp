@@ -40,6 +40,8 @@ class CollisionLayers {
     [[nodiscard]] std::uint32_t IgnoredLayersOf(int layer) const noexcept {
         return ignored_[Index(layer)];
     }
+    // Moves whenever a pair of layers starts or stops ignoring each other.
+    [[nodiscard]] std::uint64_t version() const noexcept { return version_; }
 
     [[nodiscard]] static constexpr std::uint32_t MaskOf(int layer) noexcept {
         return layer >= 0 && layer < kCount ? 1u << layer : 0u;
@@ -53,6 +55,7 @@ class CollisionLayers {
 
     std::array<std::string, kCount> names_;
     std::array<std::uint32_t, kCount> ignored_{};  // bit b of row a: a and b ignore each other
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace hexisle

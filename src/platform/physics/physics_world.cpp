@@ -121,6 +121,7 @@ void PhysicsWorld::Register(Collider& collider) {
     const Aabb parkedBounds = proxy.bounds;
     const UniformGrid::Kinds parkedKinds = KindsOf(proxy);
     const std::int32_t parkedLayer = proxy.layer;
+    const Shape parkedShape = proxy.shape;
     if (reclaimed) {
         proxy.parked = false;
         --parkedCount_;
@@ -147,6 +148,13 @@ void PhysicsWorld::Register(Collider& collider) {
         grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy),
                      proxy.layer);
     }
+    // Back as it was switched off: for its partners nothing happened.
+    if (!entryStands || !(proxy.shape == parkedShape)) {
+        proxy.remembers = false;
+        if (reclaimed)
+            NoteLayerChange(parkedLayer);
+        NoteLayerChange(proxy.layer);
+    }
     MarkDirty(id);
     if (collider.isBody())
         ReclassifyUnder(collider.gameObject());
@@ -157,15 +165,21 @@ void PhysicsWorld::Unregister(Collider& collider) {
         return;
     const std::uint32_t id = collider.proxy_;
     Proxy& proxy = proxies_[id];
+    const bool parks = proxy.movingSlot < 0 && !collider.isBody();
+    // Pairs found since its last change are complete; one back unchanged before the step still
+    // has those it remembered when first switched off.
+    if (parks && !proxy.dirty && !proxy.remembers)
+        RememberPairs(id);
     DropPairs(id);
     if (proxy.dirty)
         dirty_[proxy.dirtySlot] = kNoDirtyEntry;
     collider.proxy_ = Collider::kNoProxy;
-    if (proxy.movingSlot < 0 && !collider.isBody()) {
+    if (parks) {
         collider.parkedProxy_ = id;
         Park(id);
         return;
     }
+    NoteLayerChange(proxy.layer);
     grid_.Remove(id, proxy.cells, proxy.movingSlot >= 0, proxy.layer);
     if (proxy.movingSlot >= 0) {
         const auto slot = static_cast<std::size_t>(proxy.movingSlot);
@@ -193,12 +207,28 @@ void PhysicsWorld::Park(std::uint32_t id) {
     ++parkedCount_;
 }
 
+// Its partners (moving ones too: they are skipped when restored) in the order it met them.
+void PhysicsWorld::RememberPairs(std::uint32_t id) {
+    Proxy& proxy = proxies_[id];
+    proxy.rememberedFirst = static_cast<std::uint32_t>(remembered_.size());
+    proxy.rememberedCount = static_cast<std::uint32_t>(proxy.contacts.size());
+    for (const Contact& contact : proxy.contacts)
+        remembered_.push_back(contact.partner);
+    proxy.remembers = true;
+}
+
 // Those not re-armed since they were switched off leave the grid for good.
 void PhysicsWorld::ReleaseParked() {
+    // All of them back already, as after the game's re-arms: nothing to read.
+    if (parkedCount_ == 0) {
+        parked_.clear();
+        return;
+    }
     for (const std::uint32_t id : parked_) {
         Proxy& proxy = proxies_[id];
         if (!proxy.parked)
             continue;
+        NoteLayerChange(proxy.layer);
         grid_.Remove(id, proxy.cells, false, proxy.layer);
         ContactList keepRoom = std::move(proxy.contacts);
         proxy = Proxy{};
@@ -213,10 +243,13 @@ void PhysicsWorld::Refresh(Collider& collider) {
     if (!collider.isTracked())
         return;
     const std::uint32_t id = collider.proxy_;
+    NoteLayerChange(proxies_[id].layer);
     grid_.Remove(id, proxies_[id].cells, proxies_[id].movingSlot >= 0, proxies_[id].layer);
     ClassifyCarrier(id);
     ReadProxy(id);
     Proxy& proxy = proxies_[id];
+    proxy.remembers = false;
+    NoteLayerChange(proxy.layer);
     grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy), proxy.layer);
     if (!proxy.dirty)
         MarkDirty(id);
@@ -374,6 +407,20 @@ void PhysicsWorld::FindPairs() {
         proxies_[id].dirty = false;
     }
     dirty_.clear();
+    remembered_.clear();
+    changedLayers_ = 0;
+    stepLayersVersion_ = layers_.version();
+}
+
+void PhysicsWorld::NoteLayerChange(std::int32_t layer) noexcept {
+    const std::uint32_t bit = CollisionLayers::MaskOf(layer);
+    changedLayers_ |= bit != 0 ? bit : std::uint64_t{1} << CollisionLayers::kCount;
+}
+
+bool PhysicsWorld::PartnersMayDiffer(std::int32_t layer) const noexcept {
+    const std::uint64_t met = std::uint64_t{~layers_.IgnoredLayersOf(layer)} |
+                              std::uint64_t{1} << CollisionLayers::kCount;
+    return (changedLayers_ & met) != 0 || layers_.version() != stepLayersVersion_;
 }
 
 UniformGrid::Kinds PhysicsWorld::KindsOf(const Proxy& proxy) noexcept {
@@ -421,6 +468,13 @@ bool PhysicsWorld::Touching(const Proxy& a, const Proxy& b) noexcept {
 void PhysicsWorld::ProcessProxy(std::uint32_t id) {
     if (processedSteps_[id] == step_)
         return;
+    if (Proxy& rearmed = proxies_[id]; rearmed.remembers) {
+        rearmed.remembers = false;
+        if (!PartnersMayDiffer(rearmed.layer)) {
+            RestorePairs(id);
+            return;
+        }
+    }
     processedSteps_[id] = step_;
     const Proxy& self = proxies_[id];
     grid_.Query(
@@ -466,6 +520,23 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
         contacts[i] = contacts.back();
         contacts.pop_back();
         --pairCount_;
+    }
+}
+
+// The search would meet the same partners: each gets a fresh enter without one. It is left
+// unmarked as processed, so that a partner searching later this step still tests the pair (a
+// partner that remembers it, but has to search, would otherwise pass it by).
+void PhysicsWorld::RestorePairs(std::uint32_t id) {
+    const Proxy& self = proxies_[id];
+    const std::uint32_t end = self.rememberedFirst + self.rememberedCount;
+    for (std::uint32_t i = self.rememberedFirst; i < end; ++i) {
+        const std::uint32_t partner = remembered_[i];
+        // Moving partners searched for their pairs already, this one among them.
+        if (!proxies_[partner].inUse || proxies_[partner].movingSlot >= 0)
+            continue;
+        // A partner processed earlier this step may have made the pair from its side.
+        if (FindContact(id, partner) == nullptr)
+            AddPair(id, partner);
     }
 }
 

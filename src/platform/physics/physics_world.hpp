@@ -97,6 +97,9 @@ class PhysicsWorld final : public WorldSystem {
         bool dirty = false;
         bool inUse = false;
         bool parked = false;  // switched off this step, its grid entry kept for a re-arm
+        // Switched off since the last step with its pairs complete: if it comes back unchanged
+        // and nothing it could meet changed either, its pairs are those it remembers.
+        bool remembers = false;
         std::int32_t movingSlot = -1;
         std::uint32_t dirtySlot = 0;  // its entry in dirty_ while dirty
         Collider* collider = nullptr;
@@ -104,6 +107,8 @@ class PhysicsWorld final : public WorldSystem {
         Shape shape;
         UniformGrid::CellRange cells;
         ContactList contacts;
+        std::uint32_t rememberedFirst = 0;  // its partners' span in remembered_
+        std::uint32_t rememberedCount = 0;
     };
     struct Report {
         bool isEnter = false;
@@ -131,6 +136,8 @@ class PhysicsWorld final : public WorldSystem {
     [[nodiscard]] std::uint32_t TakeProxy();
     [[nodiscard]] bool ReclaimParked(const Collider& collider) const noexcept;
     void Park(std::uint32_t id);
+    void RememberPairs(std::uint32_t id);
+    void RestorePairs(std::uint32_t id);
     void ReleaseParked();
     void Refresh(Collider& collider);
     void RegisterBody(Rigidbody& body);
@@ -163,6 +170,10 @@ class PhysicsWorld final : public WorldSystem {
     void AddPair(std::uint32_t a, std::uint32_t b);
     void RemoveContact(std::uint32_t id, std::uint32_t partner) noexcept;
     void DropPairs(std::uint32_t id);
+    void NoteLayerChange(std::int32_t layer) noexcept;
+    // Whether a collider on `layer` may meet other partners than at the last step: one on a
+    // layer it pairs with came, went or changed, or the ignored layers changed.
+    [[nodiscard]] bool PartnersMayDiffer(std::int32_t layer) const noexcept;
     void DeliverReports();
     void Deliver(const Report& report, bool toFirst);
     [[nodiscard]] bool Untouched(const Report& report) const noexcept;
@@ -183,6 +194,12 @@ class PhysicsWorld final : public WorldSystem {
     // switching them off and on within one frame, and their grid entries can stay.
     std::vector<std::uint32_t> parked_;
     std::size_t parkedCount_ = 0;
+    // Partners of the switched-off colliders that remember them; emptied by every step.
+    std::vector<std::uint32_t> remembered_;
+    // Bit n for layer n (bit 32 for layers outside 0..31) where a collider came, went or changed
+    // since the last step; one switched off and back unchanged changes nothing.
+    std::uint64_t changedLayers_ = 0;
+    std::uint64_t stepLayersVersion_ = 0;  // layers().version() as the last step left it
     std::vector<std::uint32_t> moving_;
     // Unregistered entries are blanked in place, so tearing many down stays linear.
     std::vector<std::uint32_t> dirty_;

@@ -26,6 +26,7 @@ struct Aabb {
 struct SphereShape {
     glm::vec3 center{0.f};
     float radius = 0.f;
+    friend bool operator==(const SphereShape&, const SphereShape&) = default;
 };
 
 // The points within `radius` of the segment a-b.
@@ -33,6 +34,7 @@ struct CapsuleShape {
     glm::vec3 a{0.f};
     glm::vec3 b{0.f};
     float radius = 0.f;
+    friend bool operator==(const CapsuleShape&, const CapsuleShape&) = default;
 };
 
 // `axes` holds the world directions of the box's local x, y and z as orthonormal columns.
@@ -40,6 +42,7 @@ struct BoxShape {
     glm::vec3 center{0.f};
     glm::mat3 axes{1.f};
     glm::vec3 halfExtents{0.f};
+    friend bool operator==(const BoxShape&, const BoxShape&) = default;
 };
 
 // A regular hexagon in the local x-z plane swept along local y. Locally pointy-top: one corner
@@ -49,6 +52,7 @@ struct HexPrismShape {
     glm::mat3 axes{1.f};
     float circumradius = 0.f;
     float halfHeight = 0.f;
+    friend bool operator==(const HexPrismShape&, const HexPrismShape&) = default;
 };
 
 using Shape = std::variant<SphereShape, CapsuleShape, BoxShape, HexPrismShape>;
