@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/physics/collider.hpp"
+#include "platform/scene/component_class.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/tween/tweens.hpp"
 #include "production/build.hpp"
@@ -42,10 +44,6 @@ constexpr std::array<EntrySwitches, 5> kEntrySwitches{{
     {On, Off, Keep, Off, On, Off, Off, Keep},  // Open
     {On, Off, On, Off, On, Off, Keep, On},     // Construct
 }};
-
-// The trigger reports the hex's own ground and six neighbours, at start-up once on creation
-// and once more after the restore.
-constexpr std::size_t kReportsReserved = 16;
 
 constexpr float kHiddenY = -0.825f;
 constexpr float kHideSeconds = 0.1f;
@@ -85,7 +83,6 @@ void ShowFinishedBuilding(Build& build) {
 
 void CheckStateAbility::Initialize() {
     _costHex = GetAbility<HexCostText>();
-    _hexes.reserve(kReportsReserved);
     CreateBuildEmpty();
 }
 
@@ -103,6 +100,25 @@ void CheckStateAbility::ChangeState(HexState state) {
     if (SaveHexes* saves = SaveHexes::Instance();
         saves && (!registry || registry->IsRegistered(hex)))
         saves->SaveHex(hex.hexId);
+}
+
+void CheckStateAbility::FetchLines() const noexcept {
+    constexpr std::size_t kCacheLine = 64;
+    const auto* first = reinterpret_cast<const char*>(this);
+    for (std::size_t offset = 0; offset < sizeof(CheckStateAbility); offset += kCacheLine)
+        __builtin_prefetch(first + offset);
+}
+
+// An entry switches up to ten parts, each its own object far from the others: asked for at once,
+// their lines arrive together instead of one wait per switch.
+void CheckStateAbility::FetchParts() const noexcept {
+    for (const Ref<GameObject>* part :
+         {&_hiddenVisual, &_openedVisual, &_visual, &_props, &_visualSale, &_meshWall, &_colTrigger,
+          &_colHexTrigger, &_visualBuildEmpty})
+        __builtin_prefetch(part->Unchecked());
+    __builtin_prefetch(_buildTransform.Unchecked());
+    // The entry's tweens ask the world through the machine's own object.
+    __builtin_prefetch(&gameObject());
 }
 
 void CheckStateAbility::ApplyEntryEffects(HexState state) {
@@ -147,7 +163,10 @@ void CheckStateAbility::EnterHided() {
     if (hidden) {
         Transform& t = hidden->transform();
         tweens.Scale(t, kHiddenScale, kHideSeconds);
-        tweens.Move(t, {hiddenAt->x, kHiddenY, hiddenAt->z}, kHideSeconds);
+        // Only this entry moves the hidden look, and always to the same height: a look that is
+        // there already (every hidden hex at start-up) would be moved onto itself.
+        if (hiddenAt->y != kHiddenY)
+            tweens.Move(t, {hiddenAt->x, kHiddenY, hiddenAt->z}, kHideSeconds);
     }
     if (GameObject* opened = _openedVisual.get()) {
         const glm::vec3 at = hiddenAt ? *hiddenAt : opened->transform().position();
@@ -227,10 +246,26 @@ void CheckStateAbility::CheckRegionComplete() {
 }
 
 void CheckStateAbility::ToggleHexTrigger() {
-    if (GameObject* trigger = _colHexTrigger.get()) {
-        trigger->SetActive(false);
-        trigger->SetActive(true);
+    GameObject* trigger = _colHexTrigger.get();
+    if (!trigger)
+        return;
+    // What a re-arm is for, fresh enters at the next step, comes from switching the colliders
+    // alone, without taking every component of the object through its switch off and on (that
+    // was most of a start-up's state entries). An object that is off, or has parts below it
+    // whose colliders would re-arm too, takes the full switch.
+    if (trigger->activeInHierarchy() && trigger->transform().children().empty()) {
+        const auto& classes = trigger->componentClasses();
+        for (std::size_t i = 0; i < classes.size(); ++i) {
+            Collider* collider = classes[i]->Cast<Collider>(*trigger->components()[i]);
+            if (collider && collider->enabled()) {
+                collider->SetEnabled(false);
+                collider->SetEnabled(true);
+            }
+        }
+        return;
     }
+    trigger->SetActive(false);
+    trigger->SetActive(true);
 }
 
 void CheckStateAbility::CheckBuildEmpty() {
@@ -275,13 +310,25 @@ void CheckStateAbility::ChangeBuild(BuildType kitBuildType) {
     unit()->buildType = kitBuildType;
 }
 
+std::span<const Ref<Hex>> CheckStateAbility::hexes() const noexcept {
+    const Hex* hex = unit();
+    return hex ? hex->_reportedHexes.view() : std::span<const Ref<Hex>>();
+}
+
+void CheckStateAbility::AddReportedHex(const Ref<Hex>& hex) {
+    if (Hex* own = unit())
+        own->_reportedHexes.Add(hex);
+}
+
 void CheckStateAbility::OpenHexes() {
-    if (unit()->hexType == HexType::none)
+    const Hex& own = *unit();
+    if (own.hexType == HexType::none)
         return;
     if (const HexManager* registry = HexManager::Instance(); registry && !registry->isInitialized)
         return;
-    for (std::size_t i = 0; i < _hexes.size(); ++i) {
-        Hex* neighbour = _hexes[i].get();
+    const ReportedHexes& reported = own._reportedHexes;
+    for (std::size_t i = 0; i < reported.size(); ++i) {
+        Hex* neighbour = reported[i].get();
         if (!neighbour || neighbour->hexState != HexState::Close)
             continue;
         if (auto* machine = neighbour->GetAbility<CheckStateAbility>())

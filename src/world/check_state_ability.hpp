@@ -3,7 +3,7 @@
 // neighbour trigger and saves the hex.
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/ref.hpp"
@@ -49,11 +49,16 @@ class CheckStateAbility : public Ability<Hex> {
     void ChangeBuild(BuildType kitBuildType);
 
     // Hexes reported by the neighbour trigger, in report order, repeats included.
-    [[nodiscard]] const std::vector<Ref<Hex>>& hexes() const noexcept { return _hexes; }
+    // Kept on the unit; none without one.
+    [[nodiscard]] std::span<const Ref<Hex>> hexes() const noexcept;
     // The neighbour rules append here.
-    void AddReportedHex(Hex& hex) { _hexes.emplace_back(hex); }
-    void AddReportedHex(const Ref<Hex>& hex) { _hexes.push_back(hex); }
+    void AddReportedHex(const Ref<Hex>& hex);
     [[nodiscard]] GameObject* buildEmpty() const noexcept { return _buildEmpty.get(); }
+
+    // For a pass that enters many hexes in turn: ask for this machine's lines some hexes ahead,
+    // then, once they are in, for its parts', so the entry finds them arrived.
+    void FetchLines() const noexcept;
+    void FetchParts() const noexcept;
 
   protected:
     void Initialize() override;
@@ -71,7 +76,6 @@ class CheckStateAbility : public Ability<Hex> {
     [[nodiscard]] GameObject* buildHolder() const;
 
     Ref<GameObject> _buildEmpty;
-    std::vector<Ref<Hex>> _hexes;
     Ref<HexCostText> _costHex;
 };
 

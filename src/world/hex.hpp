@@ -12,6 +12,7 @@
 #include "platform/scene/transform.hpp"
 #include "units/unit.hpp"
 #include "world/hex_types.hpp"
+#include "world/reported_hexes.hpp"
 #include "world/upgrade_levels.hpp"
 
 namespace hexisle {
@@ -33,6 +34,13 @@ class Hex : public Unit<Hex> {
     HexState hexState = HexState::Hided;  // the starting state; from start-up on, the current one
     HexType hexType = HexType::none;      // none: inert, the state machine ignores the hex
     BuildType buildType = BuildType::none;
+
+  private:
+    // The state machine's list of reported neighbours, kept beside the state: every contact of
+    // the neighbour trigger reads the state and appends here, and the machine is not visited.
+    ReportedHexes _reportedHexes;
+
+  public:
     Ref<States> myState;  // written by the region at creation
     float timePurchase = 3.f;
     std::int32_t costPurchase = 5;
@@ -74,6 +82,8 @@ class Hex : public Unit<Hex> {
 
   private:
     friend class HexManager;
+    friend class CheckStateAbility;
+    friend class HexTriggerEnterAbility;
 
     [[nodiscard]] const UpgradeStats& CurrentUpgrade() const;
 

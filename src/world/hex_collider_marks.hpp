@@ -18,7 +18,7 @@ class Hex;
 // would give as its unit, for colliders that were on the object when its marker was
 // constructed; for any other collider it answers nothing, and the caller asks the object.
 // Entries go when their marker or their hex is destroyed, so every hex answered is alive; a
-// collider's entry never answers for a later collider in its registry slot.
+// collider's entry never answers for a later collider in its registry slot or at its address.
 class HexColliderMarks : public WorldSystem {
   public:
     using WorldSystem::WorldSystem;
@@ -26,23 +26,27 @@ class HexColliderMarks : public WorldSystem {
     // Keeps the first mark of a collider, as the first marker on an object is the one that
     // counts; false when the collider was marked already.
     bool Mark(const Collider& collider, const Ref<Hex>& hex);
-    // By id, as the collider may have gone before its marker.
-    void Unmark(ObjectId collider) noexcept;
+    // The collider may have gone before its marker: its handle says where it was and who.
+    void Unmark(const Ref<Collider>& collider) noexcept;
     // The marked hex, alive; nullptr for an unmarked collider.
     [[nodiscard]] const Ref<Hex>* Find(const Collider& collider) const noexcept;
     [[nodiscard]] std::size_t size() const noexcept { return _count; }
 
   private:
+    // Keyed by address: a contact's collider is cold memory, and reading it for its id cost
+    // more than the rest of the neighbour rule. The id tells a live collider from a later one
+    // that took a dead one's address.
     struct Entry {
-        ObjectId collider;  // none: a free place
+        const Collider* collider = nullptr;  // nullptr: a free place
+        ObjectId colliderId;
         Ref<Hex> hex;
     };
 
-    [[nodiscard]] std::size_t PlaceOf(ObjectId collider) const noexcept;
+    [[nodiscard]] std::size_t PlaceOf(const Collider* collider) const noexcept;
     void Grow();
+    void Erase(std::size_t hole) noexcept;
 
-    // Open addressing over a power-of-two table at most three quarters full: ten thousand marks
-    // take under 400 kB, which a start-up's contacts keep mostly in cache.
+    // Open addressing over a power-of-two table at most three quarters full.
     std::vector<Entry> _entries;
     std::size_t _count = 0;
 };

@@ -30,16 +30,38 @@ void HexManager::Start() {
 namespace {
 
 // Each start-up pass visits every hex once, far apart in memory: the lines it reads of the hexes
-// a few places ahead are fetched while it works on the current one.
+// a few places ahead are fetched while it works on the current one. Inlined on purpose: GCC
+// takes a function made only of prefetches for one without effects and drops its calls.
 constexpr std::size_t kFetchAhead = 4;
 
-void FetchAhead(const std::vector<Ref<Hex>>& hexes, std::size_t current) {
+[[gnu::always_inline]] inline void FetchAhead(const std::vector<Ref<Hex>>& hexes,
+                                              std::size_t current) {
     if (current + kFetchAhead >= hexes.size())
         return;
     if (const Hex* next = hexes[current + kFetchAhead].get()) {
         __builtin_prefetch(&next->hexState);
-        __builtin_prefetch(&next->lookupCache());
+        constexpr std::size_t kCacheLine = 64;
+        const auto* cache = reinterpret_cast<const char*>(&next->lookupCache());
+        for (std::size_t offset = 0; offset < sizeof(AbilityLookupCache); offset += kCacheLine)
+            __builtin_prefetch(cache + offset);
     }
+}
+
+// Entering a state reads the machine and then its parts, each a cold line of its own: the
+// machine two hexes ahead is fetched (its look-up line came with FetchAhead), and the parts of
+// the next one, whose machine is in by now.
+constexpr std::size_t kMachineAhead = 2;
+
+[[gnu::always_inline]] inline void FetchEntryAhead(const std::vector<Ref<Hex>>& hexes,
+                                                   std::size_t current) {
+    if (current + kMachineAhead < hexes.size())
+        if (Hex* hex = hexes[current + kMachineAhead].get())
+            if (const CheckStateAbility* machine = hex->GetAbility<CheckStateAbility>())
+                machine->FetchLines();
+    if (current + 1 < hexes.size())
+        if (Hex* hex = hexes[current + 1].get())
+            if (const CheckStateAbility* machine = hex->GetAbility<CheckStateAbility>())
+                machine->FetchParts();
 }
 
 }  // namespace
@@ -60,6 +82,7 @@ Routine HexManager::InitializeHexes() {
     Log::Info(kRegistred);
     for (std::size_t i = 0; i < found.size(); ++i) {
         FetchAhead(found, i);
+        FetchEntryAhead(found, i);
         if (Hex* live = found[i].get())
             InitializeSaveHex(*live);
     }

@@ -2,14 +2,44 @@
 // against the number of hexes announced.
 #include "world/hex_roster.hpp"
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/scene/component_class.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/scene/transform.hpp"
 #include "world/hex.hpp"
 
 namespace hexisle {
 namespace {
+
+// A region holds hundreds of hexes, each read through a chain of cold lines (transform, object,
+// its component lists): each link is fetched for the children a few places ahead, the nearer
+// ones one link further down the chain, so every read finds its line arrived.
+constexpr std::size_t kTransformsAhead = 12;
+constexpr std::size_t kObjectsAhead = 8;
+constexpr std::size_t kListsAhead = 4;
+constexpr std::size_t kCacheLine = 64;
+
+// Inlined on purpose: GCC takes a function made only of prefetches for one without effects and
+// drops its calls.
+[[gnu::always_inline]] inline void FetchChain(const std::vector<Transform*>& children,
+                                              std::size_t current) noexcept {
+    const std::size_t count = children.size();
+    if (current + kTransformsAhead < count)
+        __builtin_prefetch(children[current + kTransformsAhead]);
+    if (current + kObjectsAhead < count) {
+        const char* object =
+            reinterpret_cast<const char*>(&children[current + kObjectsAhead]->gameObject());
+        __builtin_prefetch(object);
+        __builtin_prefetch(object + kCacheLine);
+    }
+    if (current + kListsAhead < count) {
+        const GameObject& object = children[current + kListsAhead]->gameObject();
+        __builtin_prefetch(object.componentClasses().data());
+        __builtin_prefetch(object.components().data());
+    }
+}
 
 void CollectPassingOverParts(const GameObject& node, std::vector<Hex*>& found) {
     if (!node.activeInHierarchy())
@@ -22,8 +52,11 @@ void CollectPassingOverParts(const GameObject& node, std::vector<Hex*>& found) {
             found.push_back(hex);
     if (found.size() > before)
         return;
-    for (const Transform* child : node.transform().children())
-        CollectPassingOverParts(child->gameObject(), found);
+    const std::vector<Transform*>& children = node.transform().children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        FetchChain(children, i);
+        CollectPassingOverParts(children[i]->gameObject(), found);
+    }
 }
 
 }  // namespace

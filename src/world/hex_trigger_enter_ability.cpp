@@ -25,32 +25,30 @@ Ref<Hex> MarkedHex(const HexColliderMarks* marks, const Collider& collider) {
 }  // namespace
 
 void HexTriggerEnterAbility::Initialize() {
-    // While the hex's own lines are at hand: the first contacts come for every hex at once.
+    // While the hex's own lines are at hand.
     _machine = unit()->GetAbility<CheckStateAbility>();
 }
 
 void HexTriggerEnterAbility::OnTriggerEnter(Collider& other) {
+    Hex* self = unit();
+    if (!self)
+        return;
     const Ref<Hex> reported = MarkedHex(world().FindSystem<HexColliderMarks>(), other);
     // Marked hexes are alive: the table takes a destroyed hex's marks out.
     Hex* neighbour = reported.Unchecked();
     if (!neighbour)
         return;
-    Hex* self = unit();
-    if (!self)
-        return;
-    if (!_machine)
-        _machine = self->GetAbility<CheckStateAbility>();
-    CheckStateAbility* machine = _machine.get();
-    if (!machine)
-        return;
-    machine->AddReportedHex(reported);
+    // Most contacts end here (a Hided hex, a Close one beside anything but Open): they read the
+    // hex's own line and the marks, never the machine or the neighbour.
+    self->_reportedHexes.Add(reported);
 
     if (self->hexState == HexState::Close) {
         if (neighbour->hexState == HexState::Open)
-            machine->ChangeState(HexState::ToBuy);
+            if (CheckStateAbility* machine = Machine())
+                machine->ChangeState(HexState::ToBuy);
         return;
     }
-    if (!IsBought(self->hexState))
+    if (!IsBought(self->hexState) || !Machine())
         return;
     const HexManager* registry = HexManager::Instance();
     if (!registry || !registry->isInitialized)
@@ -59,6 +57,13 @@ void HexTriggerEnterAbility::OnTriggerEnter(Collider& other) {
     if (neighbour->hexState == HexState::Close)
         if (auto* neighbourMachine = neighbour->GetAbility<CheckStateAbility>())
             neighbourMachine->ChangeState(HexState::ToBuy);
+}
+
+CheckStateAbility* HexTriggerEnterAbility::Machine() {
+    if (!_machine)
+        if (Hex* self = unit())
+            _machine = self->GetAbility<CheckStateAbility>();
+    return _machine.get();
 }
 
 }  // namespace hexisle

@@ -28,7 +28,9 @@ class HexTriggerEnterAbility : public Ability<Hex> {
     void Initialize() override;
 
   private:
-    Ref<CheckStateAbility> _machine;  // of this hex; a re-arm brings six contacts at once
+    [[nodiscard]] CheckStateAbility* Machine();
+
+    Ref<CheckStateAbility> _machine;  // of this hex, asked for only when a rule changes a state
 };
 
 }  // namespace hexisle

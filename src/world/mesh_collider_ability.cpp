@@ -36,7 +36,7 @@ void MeshColliderAbility::TakeMarksOut() noexcept {
     // At the world's end the objects go before its systems: the table is still there.
     if (HexColliderMarks* marks = world().FindSystem<HexColliderMarks>())
         for (const Ref<Collider>& collider : _marked)
-            marks->Unmark(collider.id());
+            marks->Unmark(collider);
     _marked.clear();
     _markedFor = {};
 }

@@ -94,6 +94,41 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{HexState::Open, On, Off, Keep, Off, On, Off, Off, Keep, false},
                       SwitchCase{HexState::Construct, On, Off, On, Off, On, Off, Keep, On, true}));
 
+// However the trigger is wired, a re-arm ends with it on and reporting afresh one step later,
+// and leaves a collider that was switched off alone.
+TEST(HexStateMachine, ReArmingTurnsTheTriggerBackOnAndReportsItsNeighboursAgain) {
+    enum class Wiring { AsDesigned, SwitchedOff, WithAPartBelow, SecondColliderOff };
+    for (const Wiring wiring : {Wiring::AsDesigned, Wiring::SwitchedOff, Wiring::WithAPartBelow,
+                                Wiring::SecondColliderOff}) {
+        SCOPED_TRACE(static_cast<int>(wiring));
+        FixtureIsland island;
+        island.StartUp();
+        island.Seconds(0.5f);
+        CheckStateAbility& machine = island.machine("Woods");
+        GameObject& trigger = *machine._colHexTrigger;
+        Collider* spare = nullptr;
+        if (wiring == Wiring::SwitchedOff)
+            trigger.SetActive(false);
+        if (wiring == Wiring::WithAPartBelow)
+            island.world.CreateObject("Below", &trigger.transform());
+        if (wiring == Wiring::SecondColliderOff) {
+            spare = &trigger.AddComponent<SphereCollider>();
+            spare->SetTrigger(true);
+            spare->SetEnabled(false);
+        }
+        island.Frames(1);
+        const std::size_t before = machine.hexes().size();
+
+        machine.ToggleHexTrigger();
+        island.Frames(1);
+        EXPECT_TRUE(trigger.activeSelf());
+        EXPECT_EQ(machine.hexes().size() - before, 3u) << "Farm, Shore and its own ground";
+        if (spare) {
+            EXPECT_FALSE(spare->enabled());
+        }
+    }
+}
+
 TEST(HexStateMachine, EveryEntrySavesAlsoARepeatedOne) {
     FixtureIsland island;
     island.StartUp();

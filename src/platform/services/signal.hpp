@@ -1,6 +1,7 @@
 // Signal: a list of callbacks its owner raises; each connection ends when its handle goes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,49 @@ class SlotOwner {
   public:
     virtual ~SlotOwner() = default;
     virtual void Disconnect(std::uint64_t slotId) noexcept = 0;
+};
+
+// A list whose first few entries sit in place: most signals have one or two listeners (a
+// hex's purchase relay has one per signal), so connecting them allocates nothing beyond the
+// signal's shared slot block.
+template <class T, std::size_t InPlace>
+class InPlaceList {
+  public:
+    [[nodiscard]] std::size_t size() const noexcept { return size_; }
+    [[nodiscard]] T& operator[](std::size_t i) noexcept {
+        return i < InPlace ? inPlace_[i] : more_[i - InPlace];
+    }
+
+    void push_back(T value) {
+        if (size_ < InPlace) {
+            inPlace_[size_] = std::move(value);
+        } else {
+            more_.push_back(std::move(value));
+        }
+        ++size_;
+    }
+
+    // Keeps the order of what stays.
+    template <class Predicate>
+    void erase_if(Predicate drop) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < size_; ++i) {
+            if (drop((*this)[i]))
+                continue;
+            if (kept != i)
+                (*this)[kept] = std::move((*this)[i]);
+            ++kept;
+        }
+        for (std::size_t i = kept; i < size_ && i < InPlace; ++i)
+            inPlace_[i] = T{};
+        more_.resize(kept > InPlace ? kept - InPlace : 0);
+        size_ = kept;
+    }
+
+  private:
+    std::array<T, InPlace> inPlace_{};
+    std::vector<T> more_;
+    std::size_t size_ = 0;
 };
 
 }  // namespace signal_detail
@@ -95,7 +139,11 @@ class Signal {
       public:
         std::uint64_t Add(Callback callback) {
             const std::uint64_t slotId = ++lastId_;
-            (raising_ > 0 ? joining_ : slots_).push_back({slotId, std::move(callback)});
+            if (raising_ > 0) {
+                joining_.push_back({slotId, std::move(callback)});
+            } else {
+                slots_.push_back({slotId, std::move(callback)});
+            }
             ++connected_;
             return slotId;
         }
@@ -119,36 +167,37 @@ class Signal {
             } end{*this};
             const std::size_t count = slots_.size();
             for (std::size_t i = 0; i < count; ++i)
-                if (slots_[i].id != 0)
-                    slots_[i].callback(args...);
+                if (Slot& slot = slots_[i]; slot.id != 0)
+                    slot.callback(args...);
         }
 
         [[nodiscard]] std::size_t connectedCount() const noexcept { return connected_; }
 
       private:
         struct Slot {
-            std::uint64_t id;  // zero once disconnected
+            std::uint64_t id = 0;  // zero once disconnected
             Callback callback;
         };
 
-        static bool Blank(std::vector<Slot>& list, std::uint64_t slotId) noexcept {
-            for (Slot& slot : list)
-                if (slot.id == slotId) {
-                    slot.id = 0;
+        template <class List>
+        static bool Blank(List& list, std::uint64_t slotId) noexcept {
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (list[i].id == slotId) {
+                    list[i].id = 0;
                     return true;
                 }
             return false;
         }
 
         void Sweep() noexcept {
-            std::erase_if(slots_, [](const Slot& slot) { return slot.id == 0; });
+            slots_.erase_if([](const Slot& slot) { return slot.id == 0; });
             for (Slot& slot : joining_)
                 if (slot.id != 0)
                     slots_.push_back(std::move(slot));
             joining_.clear();
         }
 
-        std::vector<Slot> slots_;
+        signal_detail::InPlaceList<Slot, 2> slots_;
         std::vector<Slot> joining_;
         std::uint64_t lastId_ = 0;
         std::size_t connected_ = 0;
