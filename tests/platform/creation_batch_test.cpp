@@ -106,8 +106,9 @@ TEST_P(CopyInPlace, WakesAndSitsAsACopyBuiltApartAndMovedIn) {
         island->world.DestroyImmediate(*island->holders[2]);
     }
     EXPECT_EQ(inPlace.log.lines, apart.log.lines) << "first frames, the holder's switch, the end";
-    if (!c.holderActive)
+    if (!c.holderActive) {
         EXPECT_EQ(inPlace.log.Of("site").front(), "Awake") << "woken by the holder's switch";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, CopyInPlace,
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Placements, CopyInPlace,
                                            PlacementCase{"InactiveHolder", false, false},
                                            PlacementCase{"InsideABatch", true, true},
                                            PlacementCase{"InactiveInsideABatch", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& each) { return std::string(each.param.name); });
 
 TEST(CreationBatch, ABatchOverSeveralTreesWakesInHierarchyOrder) {
     HookLog log;
