@@ -176,7 +176,8 @@ Entries VariedEntries() {
     Entries record;
     for (int i = 0; i < 400; ++i) {
         Entry entry;
-        entry.id = kIds[i % std::size(kIds)] + (i % 3 == 0 ? 0 : i % 5);
+        // Bits flipped rather than added: the extremes stay in range.
+        entry.id = kIds[i % std::size(kIds)] ^ (i % 3 == 0 ? 0 : i % 5);
         if (i % 4 == 1)
             entry.coord = Cell{i, -i};
         entry.phase = i % 2 == 0 ? Phase::Closed : Phase::Open;
