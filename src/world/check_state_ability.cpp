@@ -312,12 +312,13 @@ void CheckStateAbility::ChangeBuild(BuildType kitBuildType) {
 
 std::span<const Ref<Hex>> CheckStateAbility::hexes() const noexcept {
     const Hex* hex = unit();
-    return hex ? hex->_reportedHexes.view() : std::span<const Ref<Hex>>();
+    return hex ? std::span<const Ref<Hex>>(hex->_reportedHexes.begin(), hex->_reportedHexes.size())
+               : std::span<const Ref<Hex>>();
 }
 
 void CheckStateAbility::AddReportedHex(const Ref<Hex>& hex) {
     if (Hex* own = unit())
-        own->_reportedHexes.Add(hex);
+        own->_reportedHexes.push_back(hex);
 }
 
 void CheckStateAbility::OpenHexes() {

@@ -40,7 +40,7 @@ void HexTriggerEnterAbility::OnTriggerEnter(Collider& other) {
         return;
     // Most contacts end here (a Hided hex, a Close one beside anything but Open): they read the
     // hex's own line and the marks, never the machine or the neighbour.
-    self->_reportedHexes.Add(reported);
+    self->_reportedHexes.push_back(reported);
 
     if (self->hexState == HexState::Close) {
         if (neighbour->hexState == HexState::Open)

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/physics/inline_list.hpp"
+#include "platform/core/inline_list.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/sphere_collider.hpp"
 #include "platform/physics_test_recorder.hpp"

@@ -1,6 +1,7 @@
 // The reported hexes keep report order and repeats past the room they have in place.
 #include "world/reported_hexes.hpp"
 
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,14 +21,14 @@ TEST(ReportedHexes, KeepOrderAndRepeatsPastTheirRoomInPlace) {
 
     ReportedHexes reported;
     std::vector<Ref<Hex>> expected;
-    for (std::size_t i = 0; i < ReportedHexes::kInPlace * 2 + 3; ++i) {
-        reported.Add(hexes[i % hexes.size()]);
+    for (std::size_t i = 0; i < kReportedHexesInPlace * 2 + 3; ++i) {
+        reported.push_back(hexes[i % hexes.size()]);
         expected.push_back(hexes[i % hexes.size()]);
         ASSERT_EQ(reported.size(), expected.size());
     }
     EXPECT_EQ(std::vector<Ref<Hex>>(reported.begin(), reported.end()), expected);
-    EXPECT_EQ(reported.view().size(), expected.size());
-    EXPECT_EQ(reported[ReportedHexes::kInPlace - 1], expected[ReportedHexes::kInPlace - 1]);
+    EXPECT_EQ(std::span<const Ref<Hex>>(reported.begin(), reported.size()).size(), expected.size());
+    EXPECT_EQ(reported[kReportedHexesInPlace - 1], expected[kReportedHexesInPlace - 1]);
 }
 
 }  // namespace

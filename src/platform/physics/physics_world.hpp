@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/inline_list.hpp"
 #include "platform/physics/collision_layers.hpp"
-#include "platform/physics/inline_list.hpp"
 #include "platform/physics/shapes.hpp"
 #include "platform/physics/uniform_grid.hpp"
 #include "platform/scene/object.hpp"

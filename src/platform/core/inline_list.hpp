@@ -12,10 +12,11 @@
 
 namespace hexisle {
 
-// For a proxy's pairs: a tile meets its few neighbours, so the pairs of a freshly built island
-// are stored without one allocation (and without first touching fresh heap pages) per proxy.
-// Order is the order of push_back, with swap-removal as the owner does it; once spilled the
-// list stays on the heap until cleared, so it never moves back and forth at the limit.
+// For the short lists that every tile of an island keeps (a proxy's pairs, a hex's reported
+// neighbours): a freshly built island stores them without one allocation (and without first
+// touching fresh heap pages) per tile. Order is the order of push_back, with swap-removal as the
+// owner does it; once spilled the list stays on the heap until cleared, so it never moves back and
+// forth at the limit.
 template <class T, std::size_t kInlineCount>
 requires std::is_trivially_copyable_v<T>
 class InlineList {
