@@ -281,11 +281,11 @@ void PhysicsWorld::UnregisterBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::AddCarrier(const GameObject& object) {
-    ++carriers_[object.id()];
+    ++carriers_[&object];
 }
 
 void PhysicsWorld::RemoveCarrier(const GameObject& object) {
-    const auto found = carriers_.find(object.id());
+    const auto found = carriers_.find(&object);
     if (found != carriers_.end() && --found->second == 0)
         carriers_.erase(found);
 }
@@ -305,7 +305,7 @@ void PhysicsWorld::ClassifyCarrier(std::uint32_t id) {
     } else if (!carriers_.empty()) {
         for (const Transform* t = &proxy.collider->transform(); t && carrier.IsNone();
              t = t->parent())
-            if (carriers_.contains(t->gameObject().id()))
+            if (carriers_.contains(&t->gameObject()))
                 carrier = t->gameObject().id();
     }
     proxy.body = carrier;
@@ -398,6 +398,10 @@ void PhysicsWorld::FindPairs() {
                 contact.confirmedStep = 0;
         step_ = 1;
     }
+    // Room for a full inline list of new pairs for each collider that searches: a start-up's
+    // tens of thousands of enters are then written once, without the copies of growth (pages
+    // reserved and never written cost nothing).
+    reports_.reserve(reports_.size() + (moving_.size() + dirty_.size()) * kInlineContacts);
     for (const std::uint32_t id : moving_)
         ProcessProxy(id);
     for (const std::uint32_t id : dirty_) {
@@ -502,21 +506,10 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
             ++i;
             continue;
         }
-        const auto [first, second] = std::minmax(id, contact.partner);
-        const bool solid = !proxies_[first].isTrigger && !proxies_[second].isTrigger;
-        reports_.push_back({.isEnter = false,
-                            .isCollision = solid,
-                            .firstProxy = first,
-                            .secondProxy = second,
-                            .first = proxies_[first].handle,
-                            .second = proxies_[second].handle,
-                            .firstObject = proxies_[first].object,
-                            .secondObject = proxies_[second].object});
         RemoveContact(contact.partner, id);
         ++pairEpochs_[id];
-        Report& exit = reports_.back();
-        exit.firstEpoch = pairEpochs_[first];
-        exit.secondEpoch = pairEpochs_[second];
+        const auto [first, second] = std::minmax(id, contact.partner);
+        reports_.push_back(MakeReport(false, first, second));
         contacts[i] = contacts.back();
         contacts.pop_back();
         --pairCount_;
@@ -529,6 +522,8 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
 void PhysicsWorld::RestorePairs(std::uint32_t id) {
     const Proxy& self = proxies_[id];
     const std::uint32_t end = self.rememberedFirst + self.rememberedCount;
+    for (std::uint32_t i = self.rememberedFirst; i < end; ++i)
+        PrefetchPartner(remembered_[i]);
     for (std::uint32_t i = self.rememberedFirst; i < end; ++i) {
         const std::uint32_t partner = remembered_[i];
         // Moving partners searched for their pairs already, this one among them.
@@ -538,6 +533,17 @@ void PhysicsWorld::RestorePairs(std::uint32_t id) {
         if (FindContact(id, partner) == nullptr)
             AddPair(id, partner);
     }
+}
+
+// A collider's partners sit far apart and are rarely in cache (the still ones were last read a
+// step or more ago): asking for all of them before the first is needed lets the waits overlap.
+void PhysicsWorld::PrefetchPartner(std::uint32_t partner) const noexcept {
+    constexpr std::size_t kCacheLine = 64;
+    const Proxy& proxy = proxies_[partner];
+    __builtin_prefetch(&proxy);
+    __builtin_prefetch(&proxy.handle);
+    __builtin_prefetch(&proxy.contacts);
+    __builtin_prefetch(reinterpret_cast<const char*>(&proxy.contacts) + kCacheLine);
 }
 
 PhysicsWorld::Contact* PhysicsWorld::FindContact(std::uint32_t id, std::uint32_t partner) noexcept {
@@ -553,22 +559,29 @@ void PhysicsWorld::AddPair(std::uint32_t a, std::uint32_t b) {
     ++pairCount_;
     // Sides in registration order, so report order does not depend on which side moved.
     const auto [first, second] = std::minmax(a, b);
-    Report report{.isEnter = true,
-                  .firstProxy = first,
-                  .secondProxy = second,
-                  .first = proxies_[first].handle,
-                  .second = proxies_[second].handle,
-                  .firstObject = proxies_[first].object,
-                  .secondObject = proxies_[second].object,
-                  .firstEpoch = pairEpochs_[first],
-                  .secondEpoch = pairEpochs_[second]};
-    if (!proxies_[first].isTrigger && !proxies_[second].isTrigger) {
+    Report& report = reports_.emplace_back(MakeReport(true, first, second));
+    if (report.isCollision) {
         const ContactPoint contact = ContactBetween(proxies_[first].shape, proxies_[second].shape);
-        report.isCollision = true;
-        report.point = contact.point;
-        report.normal = contact.normal;
+        report.contactPoint = static_cast<std::uint32_t>(contactPoints_.size());
+        contactPoints_.push_back({contact.point, contact.normal});
     }
-    reports_.push_back(report);
+}
+
+PhysicsWorld::Report PhysicsWorld::MakeReport(bool isEnter, std::uint32_t first,
+                                              std::uint32_t second) const {
+    const Proxy& firstProxy = proxies_[first];
+    const Proxy& secondProxy = proxies_[second];
+    const bool solid = !firstProxy.isTrigger && !secondProxy.isTrigger;
+    return {.isEnter = isEnter,
+            .isCollision = solid,
+            .firstProxy = first,
+            .secondProxy = second,
+            .firstEpoch = pairEpochs_[first],
+            .secondEpoch = pairEpochs_[second],
+            .first = firstProxy.handle,
+            .second = secondProxy.handle,
+            .firstObject = firstProxy.object,
+            .secondObject = secondProxy.object};
 }
 
 void PhysicsWorld::RemoveContact(std::uint32_t id, std::uint32_t partner) noexcept {
@@ -586,6 +599,8 @@ void PhysicsWorld::RemoveContact(std::uint32_t id, std::uint32_t partner) noexce
 void PhysicsWorld::DropPairs(std::uint32_t id) {
     ContactList& contacts = proxies_[id].contacts;
     for (const Contact& contact : contacts)
+        PrefetchPartner(contact.partner);
+    for (const Contact& contact : contacts)
         RemoveContact(contact.partner, id);
     pairCount_ -= contacts.size();
     contacts.clear();
@@ -599,13 +614,26 @@ void PhysicsWorld::DeliverReports() {
         return;
     std::vector<Report> reports;
     reports.swap(reports_);
-    for (const Report& report : reports) {
-        Deliver(report, true);
-        Deliver(report, false);
+    std::vector<ContactPointEntry> points;
+    points.swap(contactPoints_);
+    // Each report's objects were last read when their colliders were: ask for them a few
+    // reports ahead, so that their waits overlap the hooks before them.
+    constexpr std::size_t kFetchAhead = 8;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        if (i + kFetchAhead < reports.size()) {
+            __builtin_prefetch(reports[i + kFetchAhead].firstObject);
+            __builtin_prefetch(reports[i + kFetchAhead].secondObject);
+        }
+        Deliver(reports[i], points, true);
+        Deliver(reports[i], points, false);
     }
     reports.clear();
+    points.clear();
+    // Keep the capacity for the next step.
     if (reports_.empty())
-        reports_.swap(reports);  // keep the capacity for the next step
+        reports_.swap(reports);
+    if (contactPoints_.empty())
+        contactPoints_.swap(points);
 }
 
 // A collider is unregistered before it is destroyed, and that moves its side's epoch: with both
@@ -633,7 +661,8 @@ bool PhysicsWorld::StillDeliverable(const Report& report) const {
                        [partner](const Contact& contact) { return contact.partner == partner; });
 }
 
-void PhysicsWorld::Deliver(const Report& report, bool toFirst) {
+void PhysicsWorld::Deliver(const Report& report, const std::vector<ContactPointEntry>& points,
+                           bool toFirst) {
     // A live collider is still on the object it was reported with.
     const GameObject& object = *(toFirst ? report.firstObject : report.secondObject);
     // Most objects in a report hear nothing (every tile of the ground): the object's own count
@@ -671,8 +700,12 @@ void PhysicsWorld::Deliver(const Report& report, bool toFirst) {
         Collider& otherCollider = *(toFirst ? report.second : report.first).Unchecked();
         world().RunHook(*component, [&] {
             if (report.isCollision) {
-                const Collision collision{otherCollider, otherCollider.gameObject(), report.point,
-                                          toFirst ? report.normal : -report.normal};
+                // Exits have no point of their own.
+                const ContactPointEntry contact = report.contactPoint == kNoContactPoint
+                                                      ? ContactPointEntry{}
+                                                      : points[report.contactPoint];
+                const Collision collision{otherCollider, otherCollider.gameObject(), contact.point,
+                                          toFirst ? contact.normal : -contact.normal};
                 if (report.isEnter) {
                     component->OnCollisionEnter(collision);
                 } else {

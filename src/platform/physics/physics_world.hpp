@@ -110,19 +110,25 @@ class PhysicsWorld final : public WorldSystem {
         std::uint32_t rememberedFirst = 0;  // its partners' span in remembered_
         std::uint32_t rememberedCount = 0;
     };
+    static constexpr std::uint32_t kNoContactPoint = ~std::uint32_t{0};
+    // Kept small, as a start-up makes one for each of tens of thousands of pairs; the few solid
+    // contacts keep their point apart.
     struct Report {
         bool isEnter = false;
         bool isCollision = false;
         std::uint32_t firstProxy = 0;
         std::uint32_t secondProxy = 0;
-        Ref<Collider> first;
-        Ref<Collider> second;
-        const GameObject* firstObject = nullptr;
-        const GameObject* secondObject = nullptr;
         // Each side's pair epoch when the pair began or ended: unchanged, the pair is as it was
         // reported and both colliders are alive.
         std::uint32_t firstEpoch = 0;
         std::uint32_t secondEpoch = 0;
+        std::uint32_t contactPoint = kNoContactPoint;  // in contactPoints_, for solid enters
+        Ref<Collider> first;
+        Ref<Collider> second;
+        const GameObject* firstObject = nullptr;
+        const GameObject* secondObject = nullptr;
+    };
+    struct ContactPointEntry {
         glm::vec3 point{0.f};   // where a solid contact began
         glm::vec3 normal{0.f};  // from the second side towards the first
     };
@@ -166,8 +172,11 @@ class PhysicsWorld final : public WorldSystem {
     [[nodiscard]] bool CanPair(const Proxy& a, const Proxy& b) const noexcept;
     [[nodiscard]] static bool Touching(const Proxy& a, const Proxy& b) noexcept;
     [[nodiscard]] static bool HearsContacts(const GameObject& object) noexcept;
+    void PrefetchPartner(std::uint32_t partner) const noexcept;
     [[nodiscard]] Contact* FindContact(std::uint32_t id, std::uint32_t partner) noexcept;
     void AddPair(std::uint32_t a, std::uint32_t b);
+    // The report of the pair of `first` and `second` (first < second) as it stands now.
+    [[nodiscard]] Report MakeReport(bool isEnter, std::uint32_t first, std::uint32_t second) const;
     void RemoveContact(std::uint32_t id, std::uint32_t partner) noexcept;
     void DropPairs(std::uint32_t id);
     void NoteLayerChange(std::int32_t layer) noexcept;
@@ -175,7 +184,7 @@ class PhysicsWorld final : public WorldSystem {
     // layer it pairs with came, went or changed, or the ignored layers changed.
     [[nodiscard]] bool PartnersMayDiffer(std::int32_t layer) const noexcept;
     void DeliverReports();
-    void Deliver(const Report& report, bool toFirst);
+    void Deliver(const Report& report, const std::vector<ContactPointEntry>& points, bool toFirst);
     [[nodiscard]] bool Untouched(const Report& report) const noexcept;
     [[nodiscard]] bool StillDeliverable(const Report& report) const;
 
@@ -205,9 +214,13 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<std::uint32_t> dirty_;
     std::size_t pairCount_ = 0;
     std::vector<Report> reports_;
+    std::vector<ContactPointEntry> contactPoints_;
+    std::uint64_t reportsEpoch_ =
+        0;  // World::ComponentEpoch() as the search that made them left it
     std::vector<BodyEntry> bodies_;
-    // Objects with a tracked body (Rigidbody, CharacterController) and how many they have.
-    std::unordered_map<ObjectId, int> carriers_;
+    // Objects with a tracked body (Rigidbody, CharacterController) and how many they have. By
+    // address, so that looking up a collider's ancestors reads their transforms only.
+    std::unordered_map<const GameObject*, int> carriers_;
     std::vector<std::pair<Component*, ObjectId>> receivers_;
     std::uint32_t step_ = 0;
 };
