@@ -2,12 +2,13 @@
 // deactivators, and switching off the abilities below it while it is off.
 #pragma once
 
-#include <optional>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "frame/internal_list_extensions.hpp"
+#include "platform/core/inline_list.hpp"
 #include "platform/lifetime/lifetime_registry.hpp"
 #include "platform/scene/game_object.hpp"
 #include "units/unit_errors.hpp"
@@ -42,7 +43,7 @@ class Ability : public Behaviour, public IAbility<U> {
     }
     // Known from construction on.
     [[nodiscard]] const std::vector<AbilityRef>* innerAbilities() const noexcept {
-        return innerAbilities_ ? &*innerAbilities_ : nullptr;
+        return innerKnown_ ? &innerAbilities_ : nullptr;
     }
 
     HandlerId AddActivatedHandler(IAbilityBase::Handler handler) final {
@@ -55,17 +56,21 @@ class Ability : public Behaviour, public IAbility<U> {
     bool RemoveDeactivatedHandler(HandlerId id) final { return deactivated_.Remove(id); }
 
     void AddDeactivator(Object& deactivator) final {
-        Ref<Object> entry(&deactivator);
-        if (!InternalListExtensions::AddUniqueByID(deactivators_, entry))
+        if (IndexOfDeactivator(deactivator.id()) != kNotHeld)
             return;
-        if (isInitialized_ && innerAbilities_)
+        deactivators_.push_back(Ref<Object>(&deactivator));
+        if (isInitialized_ && innerKnown_)
             UpdateState();
     }
 
+    // The last one takes the place of the one removed.
     void RemoveDeactivator(Object& deactivator) final {
-        if (!InternalListExtensions::RemoveByIDSwapBack(deactivators_, deactivator))
+        const std::size_t index = IndexOfDeactivator(deactivator.id());
+        if (index == kNotHeld)
             return;
-        if (isInitialized_ && innerAbilities_)
+        deactivators_[index] = deactivators_.back();
+        deactivators_.pop_back();
+        if (isInitialized_ && innerKnown_)
             UpdateState();
     }
 
@@ -88,6 +93,7 @@ class Ability : public Behaviour, public IAbility<U> {
             if (&ability->AbilityComponent().gameObject() != &gameObject())
                 inner.emplace_back(ability);
         innerAbilities_ = std::move(inner);
+        innerKnown_ = true;
         if (!isConstructed_) {
             Construct();
             isConstructed_ = true;
@@ -157,6 +163,18 @@ class Ability : public Behaviour, public IAbility<U> {
     virtual void OnDeactivated() {}
 
   private:
+    static constexpr std::size_t kNotHeld = SIZE_MAX;
+    // Kept inline: an island's abilities hold one or two each (their object, the transform of
+    // the ability above) and get them without an allocation.
+    static constexpr std::size_t kInlineDeactivators = 2;
+
+    [[nodiscard]] std::size_t IndexOfDeactivator(ObjectId id) const noexcept {
+        for (std::size_t i = 0; i < deactivators_.size(); ++i)
+            if (deactivators_[i].id() == id)
+                return i;
+        return kNotHeld;
+    }
+
     void RequireOwnUnit(const U* unit, std::string_view step) const {
         if (!unit || unit != unit_.get())
             throw AbilityUnitError("Ability " + std::string(step) +
@@ -166,7 +184,7 @@ class Ability : public Behaviour, public IAbility<U> {
     void UpdateState() {
         if (!canUpdateState_)
             return;
-        if (!innerAbilities_) {
+        if (!innerKnown_) {
             Log::Error(kNotInitializedCompletely, this);
             return;
         }
@@ -174,11 +192,11 @@ class Ability : public Behaviour, public IAbility<U> {
         isActive_ = deactivators_.empty();
         // The inner abilities live on other objects: asked for together, their memory arrives
         // at once instead of one wait per call. A destroyed one is only fetched, never read.
-        for (const AbilityRef& ref : *innerAbilities_)
+        for (const AbilityRef& ref : innerAbilities_)
             __builtin_prefetch(ref.Unchecked());
         // Every ability on this object passes the same transform, so they count as one.
-        for (std::size_t i = 0; i < innerAbilities_->size(); ++i) {
-            IAbility<U>* inner = (*innerAbilities_)[i].get();
+        for (std::size_t i = 0; i < innerAbilities_.size(); ++i) {
+            IAbility<U>* inner = innerAbilities_[i].get();
             if (!inner)
                 continue;
             if (isActive_) {
@@ -199,15 +217,17 @@ class Ability : public Behaviour, public IAbility<U> {
     }
 
     // The flags first, right after the interface's vtable pointer that a unit's calls land on:
-    // the unit asks for that place ahead of its passes, and the flags come with it.
+    // the unit asks for that place ahead of its passes, and the flags come with it, as does
+    // the inner list that every state update walks.
     bool isConstructed_ = false;
     bool isInitialized_ = false;
     bool isActive_ = false;
     bool canUpdateState_ = false;
     bool isDestroyed_ = false;
+    bool innerKnown_ = false;  // constructed: innerAbilities_ holds the abilities below
+    std::vector<AbilityRef> innerAbilities_;
     Ref<U> unit_;
-    std::vector<Ref<Object>> deactivators_;
-    std::optional<std::vector<AbilityRef>> innerAbilities_;
+    InlineList<Ref<Object>, kInlineDeactivators> deactivators_;
     HandlerList<IAbilityBase&> activated_;
     HandlerList<IAbilityBase&> deactivated_;
 };

@@ -54,8 +54,10 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
         }
         if (!abilities_.empty())
             Log::Info(kWtf, this);
-        for (IAbility<U>* ability : gameObject().template GetComponentsInChildren<IAbility<U>>())
+        for (IAbility<U>* ability : gameObject().template GetComponentsInChildren<IAbility<U>>()) {
             abilities_.emplace_back(ability);
+            abilityObjects_.push_back(&ability->AbilityComponent().gameObject());
+        }
         for (const AbilityRef& ref : abilities_) {
             IAbility<U>& ability = *ref.Unchecked();
             cache_.StoreIfAbsent(typeid(ability), ref.id(), dynamic_cast<void*>(&ability));
@@ -111,14 +113,18 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
 
     // Abilities destroyed since the collection are skipped. They sit on several objects, so
     // they are asked for together first: the interface's vtable pointer and the flags right
-    // after it, which may start the next cache line.
+    // after it, which may start the next cache line, and the activity flags of their objects,
+    // which each step reads after the ability's own start-up. Only addresses are formed.
     template <class F>
     void ForEachAbility(F&& step) {
         constexpr std::size_t kFlagsEnd = 16;
-        for (const AbilityRef& ref : abilities_) {
-            const char* ability = reinterpret_cast<const char*>(ref.Unchecked());
+        constexpr std::size_t kObjectFlagsEnd = 32;
+        for (std::size_t i = 0; i < abilities_.size(); ++i) {
+            const char* ability = reinterpret_cast<const char*>(abilities_[i].Unchecked());
             __builtin_prefetch(ability);
             __builtin_prefetch(ability + kFlagsEnd - 1);
+            __builtin_prefetch(reinterpret_cast<const char*>(abilityObjects_[i]) + kObjectFlagsEnd -
+                               1);
         }
         for (std::size_t i = 0; i < abilities_.size(); ++i)
             if (IAbility<U>* ability = abilities_[i].get())
@@ -126,6 +132,7 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
     }
 
     std::vector<AbilityRef> abilities_;
+    std::vector<const GameObject*> abilityObjects_;  // of abilities_, index for index
     AbilityLookupCache cache_;
 };
 

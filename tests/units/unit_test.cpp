@@ -2,6 +2,9 @@
 // propagation, lookups and their cache, misuse reports, disposal and pooled reuse.
 #include "units/unit.hpp"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/log.hpp"
@@ -104,6 +107,28 @@ TEST(Unit, SameDeactivatorTwiceRemovedOnceLeavesTheAbilityActive) {
     EXPECT_EQ(tree.aAbility->DeactivatorsCount(), 0);
     EXPECT_EQ(tree.journal,
               (Journal{"B.OnActivated", "B.Activated", "A.OnActivated", "A.Activated"}));
+}
+
+// Past the room kept inline, in every order of removal: the ability stays off until the last.
+TEST(Unit, ManyDeactivatorsRemovedInAnyOrderLeaveItOffUntilTheLast) {
+    constexpr int kBlockers = 5;
+    for (int firstRemoved = 0; firstRemoved < kBlockers; ++firstRemoved) {
+        Tree tree;
+        std::vector<GameObject*> blockers;
+        for (int i = 0; i < kBlockers; ++i) {
+            blockers.push_back(&tree.world.CreateObject("Blocker" + std::to_string(i)));
+            tree.aAbility->AddDeactivator(*blockers.back());
+            tree.aAbility->AddDeactivator(*blockers.back());
+        }
+        ASSERT_EQ(tree.aAbility->DeactivatorsCount(), kBlockers);
+        for (int step = 0; step < kBlockers; ++step) {
+            EXPECT_FALSE(tree.aAbility->IsActive()) << firstRemoved << "/" << step;
+            tree.aAbility->RemoveDeactivator(*blockers[(firstRemoved + step * 2) % kBlockers]);
+            EXPECT_EQ(tree.aAbility->DeactivatorsCount(), kBlockers - step - 1);
+        }
+        EXPECT_TRUE(tree.aAbility->IsActive()) << firstRemoved;
+        EXPECT_TRUE(tree.bAbility->IsActive()) << firstRemoved;
+    }
 }
 
 TEST(Unit, DisablingTheComponentCountsAsADeactivator) {

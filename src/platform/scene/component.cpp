@@ -7,6 +7,9 @@
 
 namespace hexisle {
 
+// The passes over many components read one line of each.
+static_assert(sizeof(Behaviour) <= 64, "a behaviour's engine part fits one cache line");
+
 Component::~Component() = default;
 
 Transform& Component::transform() const {
@@ -80,9 +83,9 @@ void Component::StopBeingQuiet() noexcept {
 }
 
 void Behaviour::SetEnabled(bool enabled) {
-    if (enabled_ == enabled)
+    if (behaviourEnabled_ == enabled)
         return;
-    enabled_ = enabled;
+    behaviourEnabled_ = enabled;
     world().SetEnabled(*this, enabled);
 }
 

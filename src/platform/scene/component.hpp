@@ -120,6 +120,7 @@ class Component : public Object {
 
     friend class Invoker;
     friend class FrameList;
+    friend class Behaviour;
 
     // The flags every pass reads come first, beside the object header with the vtable pointer,
     // so that most components are read in one cache line.
@@ -132,22 +133,21 @@ class Component : public Object {
     // Awoken and started, of a class that hears no activity and with no routine ever started
     // on it: its object's switches pass it by (see GameObject::loudComponents_).
     bool quiet_ = false;
+    // Behaviour's enabled flag, in the room left before routineHead_: a component, behaviours
+    // included, fits one 64-byte line. Creation order is the instance id's.
+    bool behaviourEnabled_ = true;
     std::uint32_t routineHead_ = 0;     // first routine of this component in the scheduler's list
     std::uint32_t pendingInvokes_ = 0;  // spares destruction a search of the invoker
     GameObject* gameObject_ = nullptr;
     World* world_ = nullptr;  // the object's, copied in at attachment
     const ComponentClass* class_ = nullptr;
-    std::uint64_t creationSeq_ = 0;
 };
 
 // A component that can be switched off on its own.
 class Behaviour : public Component {
   public:
-    [[nodiscard]] bool enabled() const noexcept override { return enabled_; }
+    [[nodiscard]] bool enabled() const noexcept override { return behaviourEnabled_; }
     void SetEnabled(bool enabled);
-
-  private:
-    bool enabled_ = true;
 };
 
 namespace detail {
@@ -169,6 +169,12 @@ template <class T>
 constexpr bool OverridesLateUpdate() {
     if constexpr (requires { &T::LateUpdate; })
         return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    return true;
+}
+template <class T>
+constexpr bool OverridesStart() {
+    if constexpr (requires { &T::Start; })
+        return !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
     return true;
 }
 template <class T>
@@ -219,8 +225,9 @@ const ComponentClass& ComponentClass::Of() {
         c.hasLateUpdate = detail::OverridesLateUpdate<T>();
         c.hasTriggerHooks = detail::OverridesTriggerHooks<T>();
         c.hasCollisionHooks = detail::OverridesCollisionHooks<T>();
-        c.hearsActivity = detail::OverridesActivationHooks<T>() || c.hasUpdate ||
-                          c.hasFixedUpdate || c.hasLateUpdate;
+        c.waitsForStart =
+            detail::OverridesStart<T>() || c.hasUpdate || c.hasFixedUpdate || c.hasLateUpdate;
+        c.hearsActivity = detail::OverridesActivationHooks<T>() || c.waitsForStart;
         return c;
     }();
     return described;

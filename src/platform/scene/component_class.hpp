@@ -26,6 +26,9 @@ class ComponentClass {
     // OnEnable, OnDisable, Start or a per-frame hook: without any, switching a started
     // component's object on and off has nothing to tell it.
     bool hearsActivity = false;
+    // Start or a per-frame hook: only these wait in the start pass. The others count as started
+    // when first enabled, so the pass never reads them.
+    bool waitsForStart = false;
 
     template <class T>
     [[nodiscard]] static const ComponentClass& Of();

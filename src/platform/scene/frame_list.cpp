@@ -6,7 +6,7 @@
 namespace hexisle {
 
 void FrameList::Add(Component& component) {
-    const Entry entry{&component, component.id(), component.creationSeq_};
+    const Entry entry{&component, component.id(), component.instanceId()};
     if (iterating_) {
         pendingAdds_.push_back(entry);
         return;
@@ -28,7 +28,7 @@ void FrameList::Insert(const Entry& entry) {
     }
     auto later =
         std::upper_bound(entries.begin(), entries.end(), entry.creationSeq,
-                         [](std::uint64_t seq, const Entry& e) { return seq < e.creationSeq; });
+                         [](std::int64_t seq, const Entry& e) { return seq < e.creationSeq; });
     entries.insert(later, entry);
 }
 

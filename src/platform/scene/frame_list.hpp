@@ -27,7 +27,7 @@ class FrameList {
     struct Entry {
         Component* component;
         ObjectId id;
-        std::uint64_t creationSeq;
+        std::int64_t creationSeq;  // the instance id
     };
     struct Bucket {
         int order;

@@ -1,8 +1,10 @@
 // Base of everything in a scene that can be destroyed: an identity that handles can check.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ class ObjectRegistry {
   public:
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id) noexcept;
+    // The instance id the next object gets: objects made from then on have this one or later.
+    [[nodiscard]] static std::int64_t NextInstanceId() noexcept { return nextInstanceId_; }
     [[nodiscard]] static Object* Find(ObjectId id) noexcept {
         // Slot 0 never holds an object and a none id has generation 0, so neither matches.
         if (id.index >= slots_.size())
@@ -62,6 +66,20 @@ class Object {
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects live in ObjectPool::Objects(): the parts of a tree lie side by side, and a scene
+    // built again reuses the memory of the one torn down before it. Under the address sanitizer
+    // they are heap blocks, so that it watches each one.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    // Over-aligned classes keep the heap's aligned blocks.
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* block, std::size_t size,
+                                std::align_val_t alignment) noexcept {
+        ::operator delete(block, size, alignment);
+    }
 
     [[nodiscard]] ObjectId id() const noexcept { return id_; }
     // Stable for the object's life and never reused, like an engine's instance id.

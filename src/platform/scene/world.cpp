@@ -97,7 +97,6 @@ void World::RefuseIfDestroying(const GameObject& object, const char* change) con
 }
 
 void World::OnComponentAttached(Component& component) {
-    component.creationSeq_ = nextCreationSeq_++;
     ++gComponentEpoch;
     if (component.componentClass().isTransform)
         return;
@@ -144,7 +143,7 @@ void World::EndBatch() {
 
 GameObject& World::TopMadeInBatch(GameObject& object) const noexcept {
     Transform* t = object.transform_;
-    while (t->parent_ && t->parent_->creationSeq_ >= batchStartSeq_)
+    while (t->parent_ && t->parent_->instanceId() >= batchStartSeq_)
         t = t->parent_;
     return t->gameObject();
 }
@@ -432,6 +431,9 @@ void World::RefreshActivity(GameObject& object) {
             return;
         node.activeInHierarchy_ = now;
         (now ? scratch.turnedOn : scratch.turnedOff).push_back(&node);
+        // The components are gathered after the walk: asked for now, their list arrives meanwhile.
+        if (node.loudComponents_ != 0)
+            __builtin_prefetch(node.components_.data());
         if (!node.hasChildren_)
             return;
         GameObject::PrefetchObjectsOf(node.transform_->children_);
@@ -466,6 +468,11 @@ void World::RefreshActivity(GameObject& object) {
         routines_.StopAll(*c);
     }
     if (!scratch.turnedOn.empty()) {
+        // Each entry reads its component: all of them asked for first, as above.
+        for (GameObject* node : scratch.turnedOn)
+            if (node->loudComponents_ != 0)
+                for (std::size_t i = 1; i < node->components_.size(); ++i)
+                    __builtin_prefetch(node->components_[i].get());
         for (GameObject* node : scratch.turnedOn) {
             if (node->loudComponents_ == 0)
                 continue;

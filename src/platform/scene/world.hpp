@@ -187,7 +187,7 @@ class World {
     void FinishObject(GameObject& object, Transform* parent);
     void BeginBatch() noexcept {
         if (batchDepth_++ == 0)
-            batchStartSeq_ = nextCreationSeq_;
+            batchStartSeq_ = ObjectRegistry::NextInstanceId();
     }
     void EndBatch();
     // The highest object above (or at) `object` that the open batch made, or `object`.
@@ -248,10 +248,9 @@ class World {
     FrameList updateList_;
     FrameList fixedUpdateList_;
     FrameList lateUpdateList_;
-    std::uint64_t nextCreationSeq_ = 1;
-    // The first creation number of the outermost open batch: an object whose transform has a
-    // later one was made in it.
-    std::uint64_t batchStartSeq_ = 0;
+    // The first instance id of the outermost open batch: an object whose transform has a later
+    // one was made in it.
+    std::int64_t batchStartSeq_ = 0;
     float fixedAccumulator_ = 0.f;
     bool quit_ = false;
 

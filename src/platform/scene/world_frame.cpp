@@ -46,7 +46,7 @@ void World::ActivateComponent(Component& c) {
         c.enabledCalled_ = true;
         // A class without Start and per-frame hooks has nothing to wait for: it counts as
         // started at once, and the start pass never reads it.
-        if (c.class_->hearsActivity) {
+        if (c.class_->waitsForStart) {
             QueueStart(c);
         } else if (!c.started_) {
             c.started_ = true;
