@@ -171,8 +171,10 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (parks && !proxy.dirty && !proxy.remembers)
         RememberPairs(id);
     DropPairs(id);
-    if (proxy.dirty)
+    if (proxy.dirty) {
         dirty_[proxy.dirtySlot] = kNoDirtyEntry;
+        ++blankedDirty_;
+    }
     collider.proxy_ = Collider::kNoProxy;
     if (parks) {
         collider.parkedProxy_ = id;
@@ -402,18 +404,31 @@ void PhysicsWorld::FindPairs() {
     // tens of thousands of enters are then written once, without the copies of growth (pages
     // reserved and never written cost nothing).
     reports_.reserve(reports_.size() + (moving_.size() + dirty_.size()) * kInlineContacts);
+    // As in a first step, when every tracked collider searches, those that stay put and are
+    // solid are found by their partners (which are triggers or carried, and search too).
+    const bool everyoneSearches = dirty_.size() - blankedDirty_ == trackedColliderCount();
     for (const std::uint32_t id : moving_)
         ProcessProxy(id);
     for (const std::uint32_t id : dirty_) {
         if (id == kNoDirtyEntry)
             continue;
-        ProcessProxy(id);
+        if (!everyoneSearches || !FoundByPartners(proxies_[id]))
+            ProcessProxy(id);
         proxies_[id].dirty = false;
     }
     dirty_.clear();
+    blankedDirty_ = 0;
     remembered_.clear();
     changedLayers_ = 0;
     stepLayersVersion_ = layers_.version();
+}
+
+// Left unprocessed, its pairs are the partners' to make, confirm or end. A partner that remembers
+// its pairs searches all the same, as the collider's layer changed this step.
+bool PhysicsWorld::FoundByPartners(const Proxy& proxy) const noexcept {
+    const std::uint32_t bit = CollisionLayers::MaskOf(proxy.layer);
+    const std::uint64_t noted = bit != 0 ? bit : std::uint64_t{1} << CollisionLayers::kCount;
+    return KindsOf(proxy) == kSolidKind && !proxy.remembers && (changedLayers_ & noted) != 0;
 }
 
 void PhysicsWorld::NoteLayerChange(std::int32_t layer) noexcept {

@@ -179,6 +179,7 @@ class PhysicsWorld final : public WorldSystem {
     [[nodiscard]] Report MakeReport(bool isEnter, std::uint32_t first, std::uint32_t second) const;
     void RemoveContact(std::uint32_t id, std::uint32_t partner) noexcept;
     void DropPairs(std::uint32_t id);
+    [[nodiscard]] bool FoundByPartners(const Proxy& proxy) const noexcept;
     void NoteLayerChange(std::int32_t layer) noexcept;
     // Whether a collider on `layer` may meet other partners than at the last step: one on a
     // layer it pairs with came, went or changed, or the ignored layers changed.
@@ -212,6 +213,7 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<std::uint32_t> moving_;
     // Unregistered entries are blanked in place, so tearing many down stays linear.
     std::vector<std::uint32_t> dirty_;
+    std::size_t blankedDirty_ = 0;
     std::size_t pairCount_ = 0;
     std::vector<Report> reports_;
     std::vector<ContactPointEntry> contactPoints_;
