@@ -1,10 +1,8 @@
-// The scanner's pieces: literals, indentation, names, integers and plain strings.
+// The scanner's colder pieces: names known at run time, the twentieth digit and plain strings.
 #include "frame/json_record_scan.hpp"
 
 namespace hexisle::json_scan_detail {
 namespace {
-
-constexpr int kIndentWidth = 4;  // WriteIndented's
 
 [[nodiscard]] bool IsPlain(char c) noexcept {
     const auto byte = static_cast<unsigned char>(c);
@@ -13,59 +11,38 @@ constexpr int kIndentWidth = 4;  // WriteIndented's
 
 }  // namespace
 
-bool Scanner::Literal(std::string_view expected) noexcept {
-    if (text_.substr(at_, expected.size()) != expected)
-        return false;
-    at_ += expected.size();
-    return true;
-}
-
-bool Scanner::Indent(int depth) noexcept {
-    const std::size_t spaces = static_cast<std::size_t>(depth) * kIndentWidth;
-    if (text_.size() - at_ < spaces)
-        return false;
-    for (std::size_t i = 0; i < spaces; ++i)
-        if (text_[at_ + i] != ' ')
-            return false;
-    at_ += spaces;
-    return true;
-}
-
 bool Scanner::Name(std::string_view name) noexcept {
-    return Literal("\"") && Literal(name) && Literal("\": ");
+    if (Left() < name.size() + 4 || at_[0] != '"' ||
+        std::memcmp(at_ + 1, name.data(), name.size()) != 0)
+        return false;
+    const char* const after = at_ + 1 + name.size();
+    if (after[0] != '"' || after[1] != ':' || after[2] != ' ')
+        return false;
+    at_ = after + 3;
+    return true;
 }
 
-bool Scanner::Integer(long long low, unsigned long long high, bool& negative,
-                      unsigned long long& magnitude) noexcept {
-    negative = Literal("-");
-    const std::size_t first = at_;
-    magnitude = 0;
+bool Scanner::LastDigit(const char*& digit, unsigned long long& value) const noexcept {
     constexpr unsigned long long kMax = std::numeric_limits<unsigned long long>::max();
-    for (; at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; ++at_) {
-        const auto digit = static_cast<unsigned long long>(text_[at_] - '0');
-        if (magnitude > (kMax - digit) / 10)
-            return false;
-        magnitude = magnitude * 10 + digit;
-    }
-    const std::size_t digits = at_ - first;
-    // JSON has no leading zeros; "-0" is left to the tree reader too.
-    if (digits == 0 || (digits > 1 && text_[first] == '0') || (negative && magnitude == 0))
+    const auto last = static_cast<unsigned long long>(*digit - '0');
+    if (value > (kMax - last) / 10)
         return false;
-    if (negative)
-        return low < 0 && magnitude - 1 <= static_cast<unsigned long long>(-(low + 1));
-    return magnitude <= high;
+    value = value * 10 + last;
+    ++digit;
+    return !(digit < end_ && IsDigit(*digit));
 }
 
 bool Scanner::String(std::string& out) {
-    if (!Literal("\""))
-        return false;
-    const std::size_t first = at_;
-    while (at_ < text_.size() && IsPlain(text_[at_]))
-        ++at_;
     if (!Peek('"'))
         return false;
-    out.assign(text_.substr(first, at_ - first));
-    ++at_;
+    const char* const first = at_ + 1;
+    const char* last = first;
+    while (last < end_ && IsPlain(*last))
+        ++last;
+    if (last == end_ || *last != '"')
+        return false;
+    out.assign(first, last);
+    at_ = last + 1;
     return true;
 }
 

@@ -4,8 +4,11 @@
 // whose tolerant rules then apply.
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -20,28 +23,129 @@ namespace hexisle {
 
 namespace json_scan_detail {
 
+// Whether `count` bytes from `at` are all spaces, a word at a time; `count` is a multiple of
+// four (whole indentation levels).
+[[nodiscard]] inline bool AllSpaces(const char* at, std::size_t count) noexcept {
+    constexpr std::uint64_t kEightSpaces = 0x2020202020202020ULL;
+    constexpr std::uint32_t kFourSpaces = 0x20202020U;
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at + i, 8);
+        if (word != kEightSpaces)
+            return false;
+    }
+    if (i < count) {
+        std::uint32_t word;
+        std::memcpy(&word, at + i, 4);
+        return word == kFourSpaces;
+    }
+    return true;
+}
+
+[[nodiscard]] constexpr bool IsDigit(char c) noexcept {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// Reads forward through the text; each check either consumes what it expects or leaves the
+// position where it was. Fixed pieces are compared whole, as the writer copies them whole.
 class Scanner {
   public:
-    Scanner(std::string_view text, int maxDepth) noexcept : text_(text), maxDepth_(maxDepth) {}
+    Scanner(std::string_view text, int maxDepth) noexcept
+        : at_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth) {}
 
-    [[nodiscard]] bool Literal(std::string_view expected) noexcept;
-    [[nodiscard]] bool Indent(int depth) noexcept;
+    template <std::size_t N>
+    [[nodiscard]] bool Literal(const char (&expected)[N]) noexcept {
+        return Fixed(expected, N - 1);
+    }
+    // A line break and the indentation of `depth` levels.
+    [[nodiscard]] bool Line(int depth) noexcept {
+        const std::size_t spaces = Spaces(depth);
+        if (Left() < 1 + spaces || *at_ != '\n' || !AllSpaces(at_ + 1, spaces))
+            return false;
+        at_ += 1 + spaces;
+        return true;
+    }
+    // What starts a member of a record whose members sit at `depth`: the break (the first
+    // member's follows the brace, the others' a comma), the indentation and the quoted name with
+    // its colon, made once per member at compile time.
+    template <bool kFirst, std::size_t N>
+    [[nodiscard]] bool Opening(int depth, const std::array<char, N>& quotedName) noexcept {
+        constexpr std::size_t kBreak = kFirst ? 1 : 2;
+        const std::size_t spaces = Spaces(depth);
+        if (Left() < kBreak + spaces + N)
+            return false;
+        if constexpr (kFirst) {
+            if (at_[0] != '\n')
+                return false;
+        } else {
+            if (at_[0] != ',' || at_[1] != '\n')
+                return false;
+        }
+        if (!AllSpaces(at_ + kBreak, spaces) ||
+            std::memcmp(at_ + kBreak + spaces, quotedName.data(), N) != 0)
+            return false;
+        at_ += kBreak + spaces + N;
+        return true;
+    }
+    // A name known only at run time, quoted and followed by its colon.
     [[nodiscard]] bool Name(std::string_view name) noexcept;
     // Signed or unsigned digits as the dump writes them; false outside [low, high].
     [[nodiscard]] bool Integer(long long low, unsigned long long high, bool& negative,
-                               unsigned long long& magnitude) noexcept;
+                               unsigned long long& magnitude) noexcept {
+        const bool minus = at_ < end_ && *at_ == '-';
+        const char* const first = at_ + (minus ? 1 : 0);
+        // Nineteen digits never overflow 64 bits, so only a twentieth needs a check.
+        constexpr std::size_t kSafeDigits = 19;
+        const char* const safeEnd =
+            static_cast<std::size_t>(end_ - first) > kSafeDigits ? first + kSafeDigits : end_;
+        const char* digit = first;
+        unsigned long long value = 0;
+        for (; digit < safeEnd && IsDigit(*digit); ++digit)
+            value = value * 10 + static_cast<unsigned long long>(*digit - '0');
+        if (digit < end_ && IsDigit(*digit) && !LastDigit(digit, value))
+            return false;
+        const auto digits = static_cast<std::size_t>(digit - first);
+        // JSON has no leading zeros; "-0" is left to the tree reader too.
+        if (digits == 0 || (digits > 1 && *first == '0') || (minus && value == 0))
+            return false;
+        if (minus ? !(low < 0 && value - 1 <= static_cast<unsigned long long>(-(low + 1)))
+                  : value > high)
+            return false;
+        negative = minus;
+        magnitude = value;
+        at_ = digit;
+        return true;
+    }
     // Strings the dump copies unescaped only.
     [[nodiscard]] bool String(std::string& out);
-    [[nodiscard]] bool Peek(char c) const noexcept { return at_ < text_.size() && text_[at_] == c; }
+    [[nodiscard]] bool Peek(char c) const noexcept { return at_ < end_ && *at_ == c; }
     // An opening bracket one level deeper; false beyond the depth the tree reader accepts.
     [[nodiscard]] bool Open(char bracket, int depth) noexcept {
-        return depth + 1 <= maxDepth_ && Literal(std::string_view(&bracket, 1));
+        if (depth + 1 > maxDepth_ || !Peek(bracket))
+            return false;
+        ++at_;
+        return true;
     }
-    [[nodiscard]] bool AtEnd() const noexcept { return at_ == text_.size(); }
+    [[nodiscard]] bool AtEnd() const noexcept { return at_ == end_; }
 
   private:
-    std::string_view text_;
-    std::size_t at_ = 0;
+    [[nodiscard]] static std::size_t Spaces(int depth) noexcept {
+        return static_cast<std::size_t>(depth) * json_text_detail::kIndentWidth;
+    }
+    [[nodiscard]] std::size_t Left() const noexcept { return static_cast<std::size_t>(end_ - at_); }
+    [[nodiscard]] bool Fixed(const char* expected, std::size_t size) noexcept {
+        if (Left() < size || std::memcmp(at_, expected, size) != 0)
+            return false;
+        at_ += size;
+        return true;
+    }
+    // Takes the twentieth digit at `digit` into `value`; false when it overflows or another
+    // digit follows.
+    [[nodiscard]] bool LastDigit(const char*& digit, unsigned long long& value) const noexcept;
+
+    const char* at_;
+    const char* end_;
     int maxDepth_;
 };
 
@@ -95,13 +199,13 @@ bool ScanValue(Scanner& in, M& value, int depth) {
             M items;
             if (!in.Literal("]")) {
                 do {
-                    if (!in.Literal("\n") || !in.Indent(depth + 1))
+                    if (!in.Line(depth + 1))
                         return false;
                     Item& item = items.emplace_back();
                     if (!ScanValue(in, item, depth + 1))
                         return false;
                 } while (in.Literal(","));
-                if (!in.Literal("\n") || !in.Indent(depth) || !in.Literal("]"))
+                if (!in.Line(depth) || !in.Literal("]"))
                     return false;
             }
             value = std::move(items);
@@ -116,15 +220,18 @@ bool ScanValue(Scanner& in, M& value, int depth) {
 }
 
 // After the opening brace: the record's members in order, each on its own line.
+template <JsonRecord T, std::size_t... I>
+bool ScanMembers([[maybe_unused]] Scanner& in, [[maybe_unused]] T& record,
+                 [[maybe_unused]] int depth, std::index_sequence<I...>) {
+    return ((in.Opening<I == 0>(depth + 1, json_text_detail::MemberOpening<T, I>::kQuotedName) &&
+             ScanValue(in, record.*(std::get<I>(T::JsonMembers()).member), depth + 1)) &&
+            ...);
+}
+
 template <JsonRecord T>
-bool ScanMembers(Scanner& in, T& record, bool& any, int depth) {
-    return std::apply(
-        [&](const auto&... field) {
-            return ((in.Literal(std::exchange(any, true) ? ",\n" : "\n") && in.Indent(depth + 1) &&
-                     in.Name(field.name) && ScanValue(in, record.*(field.member), depth + 1)) &&
-                    ...);
-        },
-        T::JsonMembers());
+bool ScanMembers(Scanner& in, T& record, int depth) {
+    return ScanMembers(in, record, depth,
+                       std::make_index_sequence<json_text_detail::kMemberCount<T>>{});
 }
 
 template <JsonRecord T>
@@ -132,12 +239,12 @@ bool ScanRecord(Scanner& in, T& record, int depth) {
     if constexpr (json_text_detail::HasRepeatedMember<T>()) {
         return false;
     } else {
-        if (!in.Open('{', depth))
+        if (!in.Open('{', depth) || !ScanMembers(in, record, depth))
             return false;
-        bool any = false;
-        if (!ScanMembers(in, record, any, depth))
-            return false;
-        return any ? in.Literal("\n") && in.Indent(depth) && in.Literal("}") : in.Literal("}");
+        if constexpr (json_text_detail::kMemberCount < T >> 0)
+            return in.Line(depth) && in.Literal("}");
+        else
+            return in.Literal("}");
     }
 }
 
@@ -152,10 +259,10 @@ template <JsonRecord T, class Extra>
     if (json_text_detail::HasRepeatedMember<T>(extraName))
         return false;
     Scanner in(text, maxDepth);
-    bool any = false;
-    if (!in.Open('{', 0) || !ScanMembers(in, record, any, 0))
+    if (!in.Open('{', 0) || !ScanMembers(in, record, 0))
         return false;
-    return in.Literal(any ? ",\n" : "\n") && in.Indent(1) && in.Name(extraName) &&
+    constexpr bool kAny = json_text_detail::kMemberCount < T >> 0;
+    return (kAny ? in.Literal(",") : true) && in.Line(1) && in.Name(extraName) &&
            ScanValue(in, extra, 1) && in.Literal("\n}") && in.AtEnd();
 }
 

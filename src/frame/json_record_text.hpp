@@ -28,13 +28,21 @@ inline constexpr std::size_t kIndentWidth = 4;  // WriteIndented's
 // The longest text of one scalar: a 64-bit integer with its sign, "false", "null".
 inline constexpr std::size_t kScalarRoom = 24;
 
+// A length guessed from an earlier one, a sixteenth over: room for a text that grew a little.
+[[nodiscard]] constexpr std::size_t WithSlack(std::size_t length) noexcept {
+    return length + length / 16;
+}
+
 // Text that grows in steps asked for up front, so each piece is copied without a check of its
 // own; most pieces are literals of a known size, copied without a call.
 class TextOut {
   public:
     // Writes over `memory` (an earlier text, say), whose characters are then not cleared first.
-    explicit TextOut(std::size_t expected, std::string memory = {}) : text_(std::move(memory)) {
+    explicit TextOut(std::size_t expected, std::string memory = {}) {
         const std::size_t least = expected < kLeast ? kLeast : expected;
+        // Memory too small to write over would only be copied into a bigger block first.
+        if (memory.capacity() >= least)
+            text_ = std::move(memory);
         if (text_.size() < least)
             text_.resize(least);
     }
@@ -179,10 +187,12 @@ void AppendValue(TextOut& out, const M& value, int depth) {
             out.Commit(PutIndent(Put(at, "\n"), depth + 1));
             AppendValue(out, value[i], depth + 1);
             // The first item's length, a little more, for each of the rest: a long list grows
-            // its text once instead of doubling it step by step.
+            // its text once instead of doubling it step by step. The slack is a rewrite's, so
+            // an unchanged list fits the room made for it instead of copying a megabyte to grow;
+            // the bracket counted with the first item stands for the comma of the others.
             if (i == 0 && value.size() > 1) {
-                const std::size_t itemSize = out.size() - before + 1;
-                out.Reserve((itemSize + itemSize / 8) * (value.size() - 1) + room);
+                const std::size_t itemSize = out.size() - before;
+                out.Reserve(WithSlack(itemSize) * (value.size() - 1));
             }
             at = Put(out.Room(room), ",");
         }
@@ -312,7 +322,7 @@ template <JsonRecord T, class Extra>
         return WriteIndented(tree);
     }
     // A little over the expected length, so a record that grew a bit is not copied to grow.
-    TextOut out(expectedSize + expectedSize / 16, std::move(memory));
+    TextOut out(WithSlack(expectedSize), std::move(memory));
     AppendMembers(out, record, 0);
     out.Append(kMemberCount<T> > 0 ? ",\n" : "{\n");
     AppendIndent(out, 1);

@@ -58,11 +58,13 @@ void SaveManager::OnDestroy() {
     Singleton<SaveManager>::OnDestroy();
 }
 
-bool SaveManager::ReadStoredText(const std::string& key, std::string& text) {
-    SettingsStore& settings = store();
+bool SaveManager::ReadStoredText(const std::string& key, std::string_view& text) {
+    const SettingsStore& settings = store();
     if (!settings.HasKey(key))
         return false;
-    text = settings.GetString(key);
+    // A key holding a number reads as empty text, which is unreadable.
+    const std::string* stored = settings.FindString(key);
+    text = stored ? std::string_view(*stored) : std::string_view();
     Log::Error(text, this);
     return true;
 }

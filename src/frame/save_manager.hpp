@@ -96,8 +96,9 @@ class SaveManager : public Singleton<SaveManager> {
     [[nodiscard]] Entry* Find(std::type_index type);
     void Save(std::type_index type, std::string_view name);
     void Write(Entry& entry);
-    // The stored text into `text`, logged; false when nothing is stored.
-    [[nodiscard]] bool ReadStoredText(const std::string& key, std::string& text);
+    // The stored text, read in place and logged; false when nothing is stored. The view holds
+    // until the key is next written or deleted.
+    [[nodiscard]] bool ReadStoredText(const std::string& key, std::string_view& text);
     // The stored object into `out`; false after moving unreadable text aside.
     [[nodiscard]] bool ParseStored(const std::string& key, const std::string& text, Json& out);
     void KeepUnreadable(const std::string& key, const std::string& text, const std::string& why);
@@ -123,22 +124,24 @@ std::shared_ptr<T> SaveManager::Load() {
     if (Find(std::type_index(typeid(T))))
         throw std::logic_error("Save already loaded: " + std::string(T::kFullName));
     const std::string key = KeyOf<T>();
-    std::string text;
+    std::string_view text;
     if (!ReadStoredText(key, text))
         return nullptr;
+    const std::size_t textSize = text.size();
     auto record = std::make_shared<T>();
     // Our own writing reads back without a tree; other text takes the tolerant way.
     if (!ScanRecordIndented(text, kMaxSaveDepth, *record, kNeedSave, record->NeedSave)) {
+        // A copy: unreadable text is moved aside, which ends the stored one.
+        const std::string copy(text);
         Json stored;
-        if (!ParseStored(key, text, stored))
+        if (!ParseStored(key, copy, stored))
             return nullptr;
         record = std::make_shared<T>();
         ReadMembers(stored, *record);
         ReadMember(stored, kNeedSave, record->NeedSave);
     }
     Remember(record);
-    saves_.back().lastTextSize = text.size();
-    saves_.back().spareText = std::move(text);
+    saves_.back().lastTextSize = textSize;
     return record;
 }
 

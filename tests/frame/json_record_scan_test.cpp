@@ -146,7 +146,23 @@ TEST(JsonRecordScan, AnyOtherTextIsLeftToTheTreeReader) {
         {"string as number", replaced("\"name\": \"\"", "\"name\": 3")},
         {"null list", replaced("\"cells\": []", "\"cells\": null")},
         {"tab indent", replaced("    \"id\"", "\t\"id\"")},
+        {"indent a space short", replaced(" \"id\"", "\"id\"")},
+        {"indent a space over", replaced("\"id\"", " \"id\"")},
+        {"indent a level over", replaced("\"id\"", "    \"id\"")},
+        {"windows line ends", replaced("\n", "\r\n")},
+        {"name cut short", replaced("\"id\":", "\"i\":")},
+        {"name run on", replaced("\"id\":", "\"idx\":")},
+        {"no space after the colon", replaced("\"id\": 5", "\"id\":5")},
+        {"comma before the first member", replaced("{\n", "{,\n")},
+        {"int64 overflow", replaced("\"big\": 0", "\"big\": 9223372036854775808")},
+        {"int64 underflow", replaced("\"big\": 0", "\"big\": -9223372036854775809")},
+        {"twenty digits past 64 bits", replaced("\"big\": 0", "\"big\": 18446744073709551616")},
+        {"twenty-one digits", replaced("\"big\": 0", "\"big\": 100000000000000000000")},
+        {"twenty-one digits, leading zero",
+         replaced("\"big\": 0", "\"big\": 012345678901234567890")},
         {"truncated", text.substr(0, text.size() / 2)},
+        {"truncated in a name", text.substr(0, text.find("\"id\"") + 2)},
+        {"truncated after a number", text.substr(0, text.find("\"id\": 5") + 7)},
     };
     for (const Case& c : cases) {
         Farm scanned;
@@ -162,6 +178,39 @@ TEST(JsonRecordScan, AnyOtherTextIsLeftToTheTreeReader) {
     EXPECT_FALSE(ScanRecordIndented(text, 3, scanned, kExtra, extra))
         << "deeper than the tree reader accepts";
     EXPECT_TRUE(ScanRecordIndented(text, 4, scanned, kExtra, extra));
+}
+
+struct Wide {
+    std::uint64_t unsignedValue = 0;
+    std::int64_t signedValue = 0;
+    std::int8_t tiny = 0;
+    bool operator==(const Wide&) const = default;
+    static constexpr auto JsonMembers() {
+        return std::tuple{JsonField{"unsignedValue", &Wide::unsignedValue},
+                          JsonField{"signedValue", &Wide::signedValue},
+                          JsonField{"tiny", &Wide::tiny}};
+    }
+};
+
+TEST(JsonRecordScan, IntegersReadBackAtTheEdgesOfTheirTypes) {
+    using U = std::numeric_limits<std::uint64_t>;
+    using S = std::numeric_limits<std::int64_t>;
+    using T = std::numeric_limits<std::int8_t>;
+    for (const Wide& wide : {Wide{U::max(), S::min(), T::min()}, Wide{0, S::max(), T::max()},
+                             Wide{U::max() - 1, -1, -1}, Wide{10'000'000'000'000'000'000U, 0, 0}}) {
+        const std::string text = WriteRecordIndented(wide, kExtra, true);
+        Wide scanned{1, 1, 1};
+        bool extra = false;
+        ASSERT_TRUE(ScanRecordIndented(text, kDepth, scanned, kExtra, extra)) << text;
+        EXPECT_EQ(scanned, wide) << text;
+        EXPECT_TRUE(extra);
+    }
+    Wide scanned;
+    bool extra = false;
+    const std::string tooSmall = WriteRecordIndented(Wide{0, 0, -128}, kExtra, true);
+    std::string changed = tooSmall;
+    changed.replace(changed.find("-128"), 4, "-129");
+    EXPECT_FALSE(ScanRecordIndented(changed, kDepth, scanned, kExtra, extra)) << changed;
 }
 
 }  // namespace

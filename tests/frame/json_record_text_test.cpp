@@ -207,6 +207,13 @@ TEST(JsonRecordText, AManyEntrySaveIsTheLibrarysDumpWhateverRoomIsMadeFirst) {
     }
     EXPECT_EQ(WriteRecordIndented(Entries{}, "NeedSave", true),
               "{\n    \"entries\": [],\n    \"NeedSave\": true\n}");
+    // A rewrite of a list of like items fits the room made from the last length: growing past
+    // it would have copied the text into a block at least twice as large.
+    Entries alike;
+    alike.entries.assign(400, record.entries[1]);
+    const std::string first = WriteRecordIndented(alike, "NeedSave", false);
+    EXPECT_LT(WriteRecordIndented(alike, "NeedSave", false, first.size()).capacity(),
+              first.size() * 2);
 }
 
 TEST(JsonRecordText, DeepNestingKeepsIndentingPastTheSpacesAtHand) {

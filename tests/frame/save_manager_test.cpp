@@ -125,6 +125,48 @@ TEST_F(SaveManagerTest, ReadingSetsPresentMembersAndIgnoresUnknownOnes) {
     EXPECT_THROW(saves.Load<PlotSaves>(), std::logic_error);
 }
 
+TEST_F(SaveManagerTest, TextInAnotherLayoutReadsToTheSameRecordAsOurOwn) {
+    PlotSaves written;
+    written.plots.push_back({3, std::nullopt, Phase::Open, 40});
+    written.plots.push_back({-4, Cell{1, -2}, Phase::Closed, 0});
+    const std::string ours = WriteRecordIndented(written, SaveManager::kNeedSave, true);
+    const Json tree = Json::parse(ours);
+    std::string crlf;
+    for (const char c : ours)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{"ours", ours}, Case{"compact", tree.dump()}, Case{"two-space indent", tree.dump(2)},
+          Case{"trailing newline", ours + "\n"}, Case{"windows line ends", crlf},
+          Case{"NeedSave first", R"({"NeedSave": true, "plots": )" + tree["plots"].dump() + "}"}}) {
+        SCOPED_TRACE(c.what);
+        World fresh;
+        SettingsStore& store = fresh.System<SettingsSystem>().store();
+        store.SetString(kKey, c.text);
+        LogCapture log;
+        auto record = fresh.CreateObject("Saves").AddComponent<SaveManager>().GetSave<PlotSaves>();
+        ASSERT_EQ(record->plots.size(), 2u);
+        EXPECT_EQ(record->plots[0].id, 3);
+        EXPECT_FALSE(record->plots[0].cell.has_value());
+        EXPECT_EQ(record->plots[0].phase, Phase::Open);
+        EXPECT_EQ(record->plots[0].price, 40);
+        EXPECT_EQ(record->plots[1].id, -4);
+        ASSERT_TRUE(record->plots[1].cell.has_value());
+        EXPECT_EQ(record->plots[1].cell->r, -2);
+        EXPECT_EQ(record->plots[1].phase, Phase::Closed);
+        EXPECT_TRUE(record->NeedSave);
+        EXPECT_EQ(log.Messages(LogLevel::Error), std::vector<std::string>{c.text})
+            << "the loaded text is logged as it is, and nothing else";
+        EXPECT_FALSE(store.HasKey(std::string(kKey) + ".unreadable"));
+        fresh.Step(0.02f);
+        EXPECT_EQ(store.GetString(kKey),
+                  WriteRecordIndented(written, SaveManager::kNeedSave, false));
+    }
+}
+
 TEST_F(SaveManagerTest, MarkingTwiceInOneFrameWritesOnce) {
     SaveManager& saves = AddManager();
     auto record = saves.GetSave<CountedSaves>();
@@ -185,6 +227,7 @@ TEST_F(SaveManagerTest, UnreadableTextIsKeptAsideAndAFreshRecordTakesOver) {
     const std::string base(kKey);
     for (const Case& c :
          {Case{"{\"plots\": [", false, base + ".unreadable"},
+          Case{"{\n    \"plots\": [],\n    \"NeedSave\": false\n", false, base + ".unreadable"},
           Case{tooDeep, false, base + ".unreadable"}, Case{"[]", true, base + ".unreadable.2"}}) {
         SCOPED_TRACE(c.text.substr(0, 20));
         World fresh;

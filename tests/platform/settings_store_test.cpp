@@ -155,6 +155,12 @@ TEST(SettingsStoreTest, ReadingAsAnotherTypeGivesTheDefault) {
     EXPECT_EQ(store->GetString("float", "none"), "none");
     EXPECT_EQ(store->GetInt("missing"), 0);
     EXPECT_EQ(store->GetString("missing"), "");
+    // Read in place: the stored text itself, none for other types and missing keys.
+    ASSERT_NE(store->FindString("string"), nullptr);
+    EXPECT_EQ(*store->FindString("string"), "7");
+    EXPECT_EQ(store->FindString("string"), store->FindString("string"));
+    EXPECT_EQ(store->FindString("int"), nullptr);
+    EXPECT_EQ(store->FindString("missing"), nullptr);
 
     // A write under another type replaces the value and its type.
     store->SetString("int", "three");

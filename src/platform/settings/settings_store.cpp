@@ -102,6 +102,10 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
     return value ? *value : std::string(defaultValue);
 }
 
+const std::string* SettingsStore::FindString(std::string_view key) const {
+    return Find<std::string>(key);
+}
+
 bool SettingsStore::HasKey(std::string_view key) const {
     return values_.contains(key);
 }

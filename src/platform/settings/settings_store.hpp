@@ -50,6 +50,9 @@ class SettingsStore {
     [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     [[nodiscard]] std::string GetString(std::string_view key,
                                         std::string_view defaultValue = "") const;
+    // The text a key holds, read in place without a copy (a save of a megabyte is read at every
+    // start); none when the key holds no text. Valid until the key is next written or deleted.
+    [[nodiscard]] const std::string* FindString(std::string_view key) const;
 
     [[nodiscard]] bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
