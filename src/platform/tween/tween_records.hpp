@@ -58,14 +58,16 @@ struct FloatTween {
 
 enum class VectorProperty : std::uint8_t { Position, LocalPosition, LocalScale };
 
-// Position, local position or scale, all three axes or only some (local X).
+// Position, local position or scale, all three axes or only some (local X). The values fill the
+// head's tail and the pointer comes last, so the record takes 80 bytes instead of 88: tens of
+// thousands start at once when an island hides its tiles.
 struct VectorTween {
     TweenHead head;
-    Transform* transform = nullptr;
     glm::vec3 from{0.f};
     glm::vec3 to{0.f};
     VectorProperty property = VectorProperty::Position;
     std::uint8_t axes = 0b111;
+    Transform* transform = nullptr;
 
     void Capture() noexcept;
     void Apply(float progress) noexcept;
@@ -100,15 +102,16 @@ struct ColorTween {
     [[nodiscard]] const void* Target() const noexcept { return property; }
 };
 
-// Straight to the target with `jumps` hops of `height` on top.
+// Straight to the target with `jumps` hops of `height` on top; laid out as VectorTween, in 88
+// bytes instead of 96.
 struct JumpTween {
     TweenHead head;
-    Transform* transform = nullptr;
     glm::vec3 from{0.f};
     glm::vec3 to{0.f};
     float height = 0.f;
     std::int32_t jumps = 1;
     bool local = false;
+    Transform* transform = nullptr;
 
     void Capture() noexcept;
     void Apply(float progress) noexcept;
@@ -145,5 +148,8 @@ struct SequenceTween {
     float position = 0.f;                // timeline position last played to
     std::int32_t loop = 0;               // loop last played in
 };
+
+static_assert(sizeof(VectorTween) <= 80 && sizeof(JumpTween) <= 88,
+              "a tween record grew: keep the pointer after the values");
 
 }  // namespace hexisle
