@@ -83,6 +83,10 @@ void ShowFinishedBuilding(Build& build) {
 
 void CheckStateAbility::Initialize() {
     _costHex = GetAbility<HexCostText>();
+    // The price label is written when its ability starts, after this one: its line comes in
+    // while the site is built.
+    if (const HexCostText* price = _costHex.get())
+        price->FetchLabel();
     CreateBuildEmpty();
 }
 
@@ -119,6 +123,19 @@ void CheckStateAbility::FetchParts() const noexcept {
     __builtin_prefetch(_buildTransform.Unchecked());
     // The entry's tweens ask the world through the machine's own object.
     __builtin_prefetch(&gameObject());
+}
+
+// The hidden and revealed looks are moved or scaled by most entries: their local values and
+// the world values kept beside them, past the transform's head.
+void CheckStateAbility::FetchLooks() const noexcept {
+    constexpr std::size_t kCacheLine = 64;
+    for (const Ref<GameObject>* look : {&_hiddenVisual, &_openedVisual}) {
+        if (const GameObject* object = look->Unchecked()) {
+            const auto* transform = reinterpret_cast<const char*>(&object->transform());
+            __builtin_prefetch(transform + kCacheLine);
+            __builtin_prefetch(transform + 2 * kCacheLine);
+        }
+    }
 }
 
 void CheckStateAbility::ApplyEntryEffects(HexState state) {
@@ -168,10 +185,15 @@ void CheckStateAbility::EnterHided() {
         if (hiddenAt->y != kHiddenY)
             tweens.Move(t, {hiddenAt->x, kHiddenY, hiddenAt->z}, kHideSeconds);
     }
+    // The revealed look is switched off before its animation could show: it is put where the
+    // animation would leave it. A tween of an earlier entry still running on it writes after
+    // this, as it would have after the animation ended, and nothing in the game asks a hidden hex
+    // for another state within the animation's tenth of a second.
     if (GameObject* opened = _openedVisual.get()) {
-        const glm::vec3 at = hiddenAt ? *hiddenAt : opened->transform().position();
-        tweens.Scale(opened->transform(), kHiddenScale, kHideSeconds);
-        tweens.Move(opened->transform(), {at.x, kHiddenY, at.z}, kHideSeconds);
+        Transform& t = opened->transform();
+        const glm::vec3 at = hiddenAt ? *hiddenAt : t.position();
+        t.SetLocalScale(kHiddenScale);
+        t.SetPosition({at.x, kHiddenY, at.z});
     }
     ToggleHexTrigger();
 }

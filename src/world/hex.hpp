@@ -28,19 +28,21 @@ class Hex : public Unit<Hex> {
 
     // Designer-set unless noted.
     Prefab fx;  // spawned where the hex stands when its opening animation ends
+
+  private:
+    // The state machine's list of reported neighbours, kept beside the state: every contact of
+    // the neighbour trigger reads the state and appends here, and the machine is not visited.
+    // Declared before the state, so the list's count, which every append reads, ends where the
+    // state begins and both come in one line.
+    ReportedHexes _reportedHexes;
+
+  public:
     // Set at registration: index in the registry, key of its saves. Named `id` in the game's
     // design, which would hide Object::id(), the engine's handle id that Ref<Hex> relies on.
     std::int32_t hexId = 0;
     HexState hexState = HexState::Hided;  // the starting state; from start-up on, the current one
     HexType hexType = HexType::none;      // none: inert, the state machine ignores the hex
     BuildType buildType = BuildType::none;
-
-  private:
-    // The state machine's list of reported neighbours, kept beside the state: every contact of
-    // the neighbour trigger reads the state and appends here, and the machine is not visited.
-    ReportedHexes _reportedHexes;
-
-  public:
     Ref<States> myState;  // written by the region at creation
     float timePurchase = 3.f;
     std::int32_t costPurchase = 5;

@@ -1,13 +1,14 @@
 // HexCostText: the world label that shows a hex's price.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/scene/ref.hpp"
+#include "platform/ui/text.hpp"
 #include "units/ability.hpp"
 #include "world/hex.hpp"
 
 namespace hexisle {
-
-class Text;
 
 class HexCostText : public Ability<Hex> {
   public:
@@ -15,6 +16,20 @@ class HexCostText : public Ability<Hex> {
 
     // The price in decimal, nothing else.
     void UpdateCost();
+    // For a pass over many hexes that writes or switches off their labels: ask for this
+    // ability's lines some hexes ahead, then, once they are in, for the label's.
+    void FetchLines() const noexcept {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_textMesh);
+    }
+    // The label's head and the line after it, where its text begins.
+    void FetchLabel() const noexcept {
+        constexpr std::size_t kCacheLine = 64;
+        static_assert(sizeof(Text) > kCacheLine);
+        const auto* label = reinterpret_cast<const char*>(_textMesh.Unchecked());
+        __builtin_prefetch(label);
+        __builtin_prefetch(label + kCacheLine);
+    }
 
   protected:
     void OnActivated() override { UpdateCost(); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -30,38 +31,61 @@ void HexManager::Start() {
 namespace {
 
 // Each start-up pass visits every hex once, far apart in memory: the lines it reads of the hexes
-// a few places ahead are fetched while it works on the current one. Inlined on purpose: GCC
-// takes a function made only of prefetches for one without effects and drops its calls.
+// a few places ahead are fetched while it works on the current one, and only those: every
+// line asked for and not read takes room from the ones that are. Inlined on purpose: GCC takes
+// a function made only of prefetches for one without effects and drops its calls.
 constexpr std::size_t kFetchAhead = 4;
+constexpr std::size_t kCacheLine = 64;
+
+enum class Pass : std::uint8_t { Register, Restore, OpenNeighbours };
 
 [[gnu::always_inline]] inline void FetchAhead(const std::vector<Ref<Hex>>& hexes,
-                                              std::size_t current) {
+                                              std::size_t current, Pass pass) {
     if (current + kFetchAhead >= hexes.size())
         return;
-    if (const Hex* next = hexes[current + kFetchAhead].get()) {
-        __builtin_prefetch(&next->hexState);
-        constexpr std::size_t kCacheLine = 64;
+    const Hex* next = hexes[current + kFetchAhead].get();
+    if (!next)
+        return;
+    __builtin_prefetch(&next->hexState);
+    if (pass == Pass::Register) {
+        // The handle the registry keeps reads the hex's identity; the mark is written.
+        __builtin_prefetch(static_cast<const Object*>(next));
+        HexManager::FetchRegistration(*next);
+    } else if (pass == Pass::Restore) {
         const auto* cache = reinterpret_cast<const char*>(&next->lookupCache());
         for (std::size_t offset = 0; offset < sizeof(AbilityLookupCache); offset += kCacheLine)
             __builtin_prefetch(cache + offset);
     }
 }
 
-// Entering a state reads the machine and then its parts, each a cold line of its own: the
-// machine two hexes ahead is fetched (its look-up line came with FetchAhead), and the parts of
-// the next one, whose machine is in by now.
-constexpr std::size_t kMachineAhead = 2;
+// Entering a state reads the machine, then its parts, then the transforms of its looks, each a
+// cold line of its own and each found through the one before: the machine three hexes ahead is
+// fetched (its look-up line came with FetchAhead), the parts of the one after it, whose machine
+// is in by now, and the looks of the next one. The price label is written by a restore and
+// switched off by most entries: its ability goes with the machine, the label with the parts.
+constexpr std::size_t kMachineAhead = 3;
+constexpr std::size_t kPartsAhead = 2;
 
 [[gnu::always_inline]] inline void FetchEntryAhead(const std::vector<Ref<Hex>>& hexes,
                                                    std::size_t current) {
     if (current + kMachineAhead < hexes.size())
-        if (Hex* hex = hexes[current + kMachineAhead].get())
+        if (Hex* hex = hexes[current + kMachineAhead].get()) {
             if (const CheckStateAbility* machine = hex->GetAbility<CheckStateAbility>())
                 machine->FetchLines();
+            if (const HexCostText* price = hex->GetAbility<HexCostText>())
+                price->FetchLines();
+        }
+    if (current + kPartsAhead < hexes.size())
+        if (Hex* hex = hexes[current + kPartsAhead].get()) {
+            if (const CheckStateAbility* machine = hex->GetAbility<CheckStateAbility>())
+                machine->FetchParts();
+            if (const HexCostText* price = hex->GetAbility<HexCostText>())
+                price->FetchLabel();
+        }
     if (current + 1 < hexes.size())
         if (Hex* hex = hexes[current + 1].get())
             if (const CheckStateAbility* machine = hex->GetAbility<CheckStateAbility>())
-                machine->FetchParts();
+                machine->FetchLooks();
 }
 
 }  // namespace
@@ -73,7 +97,7 @@ Routine HexManager::InitializeHexes() {
 
     hexes.reserve(hexes.size() + found.size());
     for (std::size_t i = 0; i < found.size(); ++i) {
-        FetchAhead(found, i);
+        FetchAhead(found, i, Pass::Register);
         if (Hex* live = found[i].get())
             RegisterHex(*live);
     }
@@ -81,7 +105,7 @@ Routine HexManager::InitializeHexes() {
 
     Log::Info(kRegistred);
     for (std::size_t i = 0; i < found.size(); ++i) {
-        FetchAhead(found, i);
+        FetchAhead(found, i, Pass::Restore);
         FetchEntryAhead(found, i);
         if (Hex* live = found[i].get())
             InitializeSaveHex(*live);
@@ -92,7 +116,7 @@ Routine HexManager::InitializeHexes() {
     Log::Info(kInitialized);
     isInitialized = true;
     for (std::size_t i = 0; i < found.size(); ++i) {
-        FetchAhead(found, i);
+        FetchAhead(found, i, Pass::OpenNeighbours);
         if (Hex* live = found[i].get(); live && live->hexState == HexState::Open)
             OpenHexes(*live);
     }

@@ -45,6 +45,10 @@ class HexManager : public Singleton<HexManager> {
 
     void RegisterHex(Hex& hex);
     [[nodiscard]] bool IsRegistered(const Hex& hex) const;
+    // For a pass that registers many hexes: asks for the line that registering writes.
+    [[gnu::always_inline]] static void FetchRegistration(const Hex& hex) noexcept {
+        __builtin_prefetch(&hex._registeredIn);
+    }
     void UnRegisterHex(Hex& hex);
     void InitializeSaveHex(Hex& hex);
     void OpenHexes(Hex& hex);

@@ -84,6 +84,8 @@ std::optional<std::size_t> SaveHexes::IndexedPosition(std::int32_t id) const {
 
 void SaveHexes::ResetIndex(const std::shared_ptr<HexesSaves>& record) {
     _denseById.clear();
+    // Registry ids run from 0 without gaps: a record read back needs about one place per entry.
+    _denseById.reserve(record->hexDatas.size());
     _sparseById.clear();
     _indexedRecord = record;
     _indexedCount = 0;
@@ -96,7 +98,12 @@ void SaveHexes::AddToSave(std::int32_t id) {
         return;
     }
     if (!FindEntry(record, id)) {
-        const Hex& hex = *_hexManager->hexes[static_cast<std::size_t>(id)];
+        // Start-up records every registered hex in turn: room for all of them at once.
+        const std::vector<Ref<Hex>>& registered = _hexManager->hexes;
+        if (std::vector<HexData>& entries = record->hexDatas;
+            entries.capacity() < registered.size())
+            entries.reserve(registered.size());
+        const Hex& hex = *registered[static_cast<std::size_t>(id)];
         HexData entry;
         entry.id = id;
         entry.state = hex.hexState;

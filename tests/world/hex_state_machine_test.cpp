@@ -168,6 +168,27 @@ TEST(HexStateMachine, HidedAnimatesBothLooksDownAndLeavesTheRevealedLookOff) {
         << "moved while inactive";
 }
 
+// The hidden entry puts the switched-off look where its animation would end; an earlier entry's
+// animation still running on it goes on to its own end, as it would after a hidden animation.
+TEST(HexStateMachine, HidedLeavesAnEarlierRunningAnimationOfTheRevealedLookToFinish) {
+    FixtureIsland island;
+    island.StartUp();
+    CheckStateAbility& machine = island.machine("Woods");  // Hided after start-up
+    Transform& opened = machine._openedVisual->transform();
+    const glm::vec3 hiddenAt = machine._hiddenVisual->transform().position();
+    island.Seconds(0.2f);
+    ASSERT_LT(glm::distance(opened.position(), glm::vec3(hiddenAt.x, -0.825f, hiddenAt.z)), kNear);
+
+    machine.ChangeState(HexState::Close);
+    island.Seconds(0.1f);
+    machine.ChangeState(HexState::Hided);
+    EXPECT_FALSE(machine._openedVisual->activeSelf());
+    island.Seconds(0.5f);
+    EXPECT_LT(glm::distance(opened.position(), glm::vec3(hiddenAt.x, 0.5f, hiddenAt.z)), kNear)
+        << "the rise begun by Close ends where it was going";
+    EXPECT_LT(glm::distance(opened.localScale(), glm::vec3(1.f)), kNear);
+}
+
 TEST(HexStateMachine, CloseRaisesTheRevealedLookOverHalfASecond) {
     FixtureIsland island;
     island.StartUp();
