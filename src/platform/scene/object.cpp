@@ -1,36 +1,7 @@
 // The generational slot table behind object handles.
 #include "platform/scene/object.hpp"
 
-#include "platform/scene/object_pool.hpp"
-
 namespace hexisle {
-namespace {
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
-}  // namespace
-
-void* Object::operator new(std::size_t size) {
-    if constexpr (kPooled)
-        return ObjectPool::Objects().Allocate(size);
-    return ::operator new(size);
-}
-
-void Object::operator delete(void* block, std::size_t size) noexcept {
-    if constexpr (kPooled) {
-        ObjectPool::Objects().Release(block, size);
-    } else {
-        ::operator delete(block, size);
-    }
-}
 
 ObjectId ObjectRegistry::Register(Object* object) {
     if (slots_.empty())

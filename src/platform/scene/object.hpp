@@ -1,10 +1,8 @@
 // Base of everything in a scene that can be destroyed: an identity that handles can check.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -66,20 +64,6 @@ class Object {
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-
-    // Objects live in ObjectPool::Objects(): the parts of a tree lie side by side, and a scene
-    // built again reuses the memory of the one torn down before it. Under the address sanitizer
-    // they are heap blocks, so that it watches each one.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size) noexcept;
-    // Over-aligned classes keep the heap's aligned blocks.
-    static void* operator new(std::size_t size, std::align_val_t alignment) {
-        return ::operator new(size, alignment);
-    }
-    static void operator delete(void* block, std::size_t size,
-                                std::align_val_t alignment) noexcept {
-        ::operator delete(block, size, alignment);
-    }
 
     [[nodiscard]] ObjectId id() const noexcept { return id_; }
     // Stable for the object's life and never reused, like an engine's instance id.
