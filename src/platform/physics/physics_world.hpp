@@ -217,8 +217,6 @@ class PhysicsWorld final : public WorldSystem {
     std::size_t pairCount_ = 0;
     std::vector<Report> reports_;
     std::vector<ContactPointEntry> contactPoints_;
-    std::uint64_t reportsEpoch_ =
-        0;  // World::ComponentEpoch() as the search that made them left it
     std::vector<BodyEntry> bodies_;
     // Objects with a tracked body (Rigidbody, CharacterController) and how many they have. By
     // address, so that looking up a collider's ancestors reads their transforms only.
