@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/prefetch.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/component_class.hpp"
 #include "platform/scene/world.hpp"
@@ -107,10 +108,7 @@ void CheckStateAbility::ChangeState(HexState state) {
 }
 
 void CheckStateAbility::FetchLines() const noexcept {
-    constexpr std::size_t kCacheLine = 64;
-    const auto* first = reinterpret_cast<const char*>(this);
-    for (std::size_t offset = 0; offset < sizeof(CheckStateAbility); offset += kCacheLine)
-        __builtin_prefetch(first + offset);
+    FetchBytes(this, sizeof(CheckStateAbility));
 }
 
 // An entry switches up to ten parts, each its own object far from the others: asked for at once,
@@ -128,12 +126,10 @@ void CheckStateAbility::FetchParts() const noexcept {
 // The hidden and revealed looks are moved or scaled by most entries: their local values and
 // the world values kept beside them, past the transform's head.
 void CheckStateAbility::FetchLooks() const noexcept {
-    constexpr std::size_t kCacheLine = 64;
     for (const Ref<GameObject>* look : {&_hiddenVisual, &_openedVisual}) {
         if (const GameObject* object = look->Unchecked()) {
-            const auto* transform = reinterpret_cast<const char*>(&object->transform());
-            __builtin_prefetch(transform + kCacheLine);
-            __builtin_prefetch(transform + 2 * kCacheLine);
+            FetchLine(&object->transform(), 1);
+            FetchLine(&object->transform(), 2);
         }
     }
 }

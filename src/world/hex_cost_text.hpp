@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "platform/core/prefetch.hpp"
 #include "platform/scene/ref.hpp"
 #include "platform/ui/text.hpp"
 #include "units/ability.hpp"
@@ -24,11 +25,10 @@ class HexCostText : public Ability<Hex> {
     }
     // The label's head and the line after it, where its text begins.
     void FetchLabel() const noexcept {
-        constexpr std::size_t kCacheLine = 64;
-        static_assert(sizeof(Text) > kCacheLine);
-        const auto* label = reinterpret_cast<const char*>(_textMesh.Unchecked());
-        __builtin_prefetch(label);
-        __builtin_prefetch(label + kCacheLine);
+        static_assert(sizeof(Text) > kCacheLineBytes);
+        const Text* label = _textMesh.Unchecked();
+        FetchLine(label);
+        FetchLine(label, 1);
     }
 
   protected:

@@ -11,6 +11,7 @@
 #include "frame/injections.hpp"
 #include "interface/pop_up_manager.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/prefetch.hpp"
 #include "platform/routines/wait.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex_cost_text.hpp"
@@ -35,7 +36,6 @@ namespace {
 // line asked for and not read takes room from the ones that are. Inlined on purpose: GCC takes
 // a function made only of prefetches for one without effects and drops its calls.
 constexpr std::size_t kFetchAhead = 4;
-constexpr std::size_t kCacheLine = 64;
 
 enum class Pass : std::uint8_t { Register, Restore, OpenNeighbours };
 
@@ -52,9 +52,7 @@ enum class Pass : std::uint8_t { Register, Restore, OpenNeighbours };
         __builtin_prefetch(static_cast<const Object*>(next));
         HexManager::FetchRegistration(*next);
     } else if (pass == Pass::Restore) {
-        const auto* cache = reinterpret_cast<const char*>(&next->lookupCache());
-        for (std::size_t offset = 0; offset < sizeof(AbilityLookupCache); offset += kCacheLine)
-            __builtin_prefetch(cache + offset);
+        FetchBytes(&next->lookupCache(), sizeof(AbilityLookupCache));
     }
 }
 

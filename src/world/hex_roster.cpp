@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/core/prefetch.hpp"
 #include "platform/scene/component_class.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/transform.hpp"
@@ -19,7 +20,6 @@ namespace {
 constexpr std::size_t kTransformsAhead = 12;
 constexpr std::size_t kObjectsAhead = 8;
 constexpr std::size_t kListsAhead = 4;
-constexpr std::size_t kCacheLine = 64;
 
 // Inlined on purpose: GCC takes a function made only of prefetches for one without effects and
 // drops its calls.
@@ -29,10 +29,9 @@ constexpr std::size_t kCacheLine = 64;
     if (current + kTransformsAhead < count)
         __builtin_prefetch(children[current + kTransformsAhead]);
     if (current + kObjectsAhead < count) {
-        const char* object =
-            reinterpret_cast<const char*>(&children[current + kObjectsAhead]->gameObject());
-        __builtin_prefetch(object);
-        __builtin_prefetch(object + kCacheLine);
+        const GameObject& object = children[current + kObjectsAhead]->gameObject();
+        FetchLine(&object);
+        FetchLine(&object, 1);
     }
     if (current + kListsAhead < count) {
         const GameObject& object = children[current + kListsAhead]->gameObject();

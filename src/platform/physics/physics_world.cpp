@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "platform/core/log.hpp"
+#include "platform/core/prefetch.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/collision.hpp"
 #include "platform/physics/contact.hpp"
@@ -553,12 +554,11 @@ void PhysicsWorld::RestorePairs(std::uint32_t id) {
 // A collider's partners sit far apart and are rarely in cache (the still ones were last read a
 // step or more ago): asking for all of them before the first is needed lets the waits overlap.
 void PhysicsWorld::PrefetchPartner(std::uint32_t partner) const noexcept {
-    constexpr std::size_t kCacheLine = 64;
     const Proxy& proxy = proxies_[partner];
-    __builtin_prefetch(&proxy);
-    __builtin_prefetch(&proxy.handle);
-    __builtin_prefetch(&proxy.contacts);
-    __builtin_prefetch(reinterpret_cast<const char*>(&proxy.contacts) + kCacheLine);
+    FetchLine(&proxy);
+    FetchLine(&proxy.handle);
+    FetchLine(&proxy.contacts);
+    FetchLine(&proxy.contacts, 1);
 }
 
 PhysicsWorld::Contact* PhysicsWorld::FindContact(std::uint32_t id, std::uint32_t partner) noexcept {

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/prefetch.hpp"
 #include "platform/scene/world.hpp"
 
 namespace hexisle {
@@ -37,10 +38,9 @@ void GameObject::PrefetchObjectsOf(const std::vector<Transform*>& children) noex
     if (children.size() < 2)
         return;
     // A transform's owner sits in its first cache line, its children in the next.
-    constexpr std::size_t kCacheLine = 64;
     for (const Transform* child : children) {
-        __builtin_prefetch(child);
-        __builtin_prefetch(reinterpret_cast<const char*>(child) + kCacheLine);
+        FetchLine(child);
+        FetchLine(child, 1);
     }
     for (const Transform* child : children)
         __builtin_prefetch(&child->gameObject());
