@@ -43,6 +43,41 @@ namespace json_scan_detail {
     return true;
 }
 
+// Whether the N bytes at `at` are `expected`, in word loads of a size known at compile time
+// (a call to memcmp for each member's name cost more than the comparison).
+template <std::size_t N>
+[[nodiscard]] inline bool SameBytes(const char* at, const std::array<char, N>& expected) noexcept {
+    if constexpr (N >= 8) {
+        std::uint64_t word;
+        std::uint64_t want;
+        for (std::size_t i = 0; i + 8 <= N; i += 8) {
+            std::memcpy(&word, at + i, 8);
+            std::memcpy(&want, expected.data() + i, 8);
+            if (word != want)
+                return false;
+        }
+        if constexpr (N % 8 != 0) {
+            // The last word overlaps the one before it.
+            std::memcpy(&word, at + N - 8, 8);
+            std::memcpy(&want, expected.data() + N - 8, 8);
+            return word == want;
+        }
+        return true;
+    } else if constexpr (N >= 4) {
+        std::uint32_t word;
+        std::uint32_t want;
+        std::memcpy(&word, at, 4);
+        std::memcpy(&want, expected.data(), 4);
+        if (word != want)
+            return false;
+        std::memcpy(&word, at + N - 4, 4);
+        std::memcpy(&want, expected.data() + N - 4, 4);
+        return word == want;
+    } else {
+        return std::memcmp(at, expected.data(), N) == 0;
+    }
+}
+
 [[nodiscard]] constexpr bool IsDigit(char c) noexcept {
     return static_cast<unsigned char>(c - '0') < 10;
 }
@@ -82,8 +117,7 @@ class Scanner {
             if (at_[0] != ',' || at_[1] != '\n')
                 return false;
         }
-        if (!AllSpaces(at_ + kBreak, spaces) ||
-            std::memcmp(at_ + kBreak + spaces, quotedName.data(), N) != 0)
+        if (!AllSpaces(at_ + kBreak, spaces) || !SameBytes(at_ + kBreak + spaces, quotedName))
             return false;
         at_ += kBreak + spaces + N;
         return true;
@@ -114,6 +148,33 @@ class Scanner {
             return false;
         negative = minus;
         magnitude = value;
+        at_ = digit;
+        return true;
+    }
+    // The same for integers of 32 bits or fewer: ten digits at most, so the value cannot
+    // overflow on the way and the digits need no check of their own (a save reads four per hex).
+    template <class M>
+    requires(sizeof(M) <= 4) [[nodiscard]] bool SmallInteger(M& out) noexcept {
+        constexpr std::ptrdiff_t kMaxDigits = std::numeric_limits<std::uint32_t>::digits10 + 1;
+        const bool minus = at_ < end_ && *at_ == '-';
+        const char* const first = at_ + (minus ? 1 : 0);
+        // One digit past the most a value may have, to see that there are too many.
+        const char* const stop = end_ - first > kMaxDigits ? first + kMaxDigits + 1 : end_;
+        const char* digit = first;
+        std::uint64_t value = 0;
+        for (; digit < stop && IsDigit(*digit); ++digit)
+            value = value * 10 + static_cast<std::uint64_t>(*digit - '0');
+        const std::ptrdiff_t digits = digit - first;
+        // JSON has no leading zeros; "-0" is left to the tree reader too.
+        if (digits == 0 || digits > kMaxDigits || (digits > 1 && *first == '0') ||
+            (minus && value == 0))
+            return false;
+        constexpr auto kMostBelowZero =
+            static_cast<std::uint64_t>(-static_cast<std::int64_t>(std::numeric_limits<M>::min()));
+        constexpr auto kMost = static_cast<std::uint64_t>(std::numeric_limits<M>::max());
+        if (value > (minus ? kMostBelowZero : kMost))
+            return false;
+        out = minus ? static_cast<M>(-static_cast<std::int64_t>(value)) : static_cast<M>(value);
         at_ = digit;
         return true;
     }
@@ -178,6 +239,8 @@ bool ScanValue(Scanner& in, M& value, int depth) {
         }
         value = false;
         return in.Literal("false");
+    } else if constexpr (PlainInteger<M> && sizeof(M) <= 4) {
+        return in.SmallInteger(value);
     } else if constexpr (PlainInteger<M>) {
         bool negative = false;
         unsigned long long magnitude = 0;

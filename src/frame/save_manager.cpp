@@ -2,6 +2,7 @@
 #include "frame/save_manager.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/log.hpp"
 #include "platform/settings/settings_system.hpp"
@@ -20,10 +21,23 @@ void SaveManager::DeleteKey(const std::string& key) {
     store().DeleteKey(key);
 }
 
-SaveManager::Entry* SaveManager::Find(std::type_index type) {
+const SaveManager::Entry* SaveManager::Find(std::type_index type) const noexcept {
     const auto it =
         std::find_if(saves_.begin(), saves_.end(), [&](const Entry& e) { return e.type == type; });
     return it == saves_.end() ? nullptr : &*it;
+}
+
+const SaveManager::Entry* SaveManager::Find(const std::type_info& type) const noexcept {
+    // The same class gives the same type_info object in one program: its address settles a
+    // look-up before names are compared.
+    for (const Entry& entry : saves_)
+        if (entry.typeInfo == &type)
+            return &entry;
+    return Find(std::type_index(type));
+}
+
+SaveManager::Entry* SaveManager::Find(std::type_index type) noexcept {
+    return const_cast<Entry*>(std::as_const(*this).Find(type));
 }
 
 void SaveManager::SavePass() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "frame/json_record_scan.hpp"
@@ -42,6 +43,14 @@ class SaveManager : public Singleton<SaveManager> {
 
     template <SaveRecord T>
     [[nodiscard]] std::shared_ptr<T> GetSave();
+    // The record of T in memory, not shared: for a holder that asks on every call whether its
+    // handle is still the one kept here (no count of owners changes). None before first use and
+    // after ClearSave.
+    template <SaveRecord T>
+    [[nodiscard]] const T* Loaded() const noexcept {
+        const Entry* entry = Find(typeid(T));
+        return entry ? static_cast<const T*>(entry->record.get()) : nullptr;
+    }
     [[nodiscard]] bool HasSave(std::string_view key) const;
     template <SaveRecord T>
     [[nodiscard]] bool HasSave() const {
@@ -70,6 +79,7 @@ class SaveManager : public Singleton<SaveManager> {
   private:
     struct Entry {
         std::type_index type;
+        const std::type_info* typeInfo;  // of `type`, compared first
         std::string key;
         std::shared_ptr<ISaveData> record;
         std::string (*write)(const ISaveData&, std::size_t expectedSize, std::string memory);
@@ -88,12 +98,19 @@ class SaveManager : public Singleton<SaveManager> {
     }
     template <SaveRecord T>
     void Remember(std::shared_ptr<T> record) {
-        saves_.push_back(
-            {std::type_index(typeid(T)), KeyOf<T>(), std::move(record), &Write<T>, 0, {}});
+        saves_.push_back({std::type_index(typeid(T)),
+                          &typeid(T),
+                          KeyOf<T>(),
+                          std::move(record),
+                          &Write<T>,
+                          0,
+                          {}});
     }
 
     [[nodiscard]] SettingsStore& store() const;
-    [[nodiscard]] Entry* Find(std::type_index type);
+    [[nodiscard]] Entry* Find(std::type_index type) noexcept;
+    [[nodiscard]] const Entry* Find(std::type_index type) const noexcept;
+    [[nodiscard]] const Entry* Find(const std::type_info& type) const noexcept;
     void Save(std::type_index type, std::string_view name);
     void Write(Entry& entry);
     // The stored text, read in place and logged; false when nothing is stored. The view holds

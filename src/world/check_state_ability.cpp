@@ -346,6 +346,11 @@ void CheckStateAbility::OpenHexes() {
     if (const HexManager* registry = HexManager::Instance(); registry && !registry->isInitialized)
         return;
     const ReportedHexes& reported = own._reportedHexes;
+    // The reported hexes lie around this one, each a cold line of its own: their states are
+    // asked for together instead of one wait per neighbour.
+    for (std::size_t i = 0; i < reported.size(); ++i)
+        if (const Hex* neighbour = reported[i].Unchecked())
+            __builtin_prefetch(&neighbour->hexState);
     for (std::size_t i = 0; i < reported.size(); ++i) {
         Hex* neighbour = reported[i].get();
         if (!neighbour || neighbour->hexState != HexState::Close)

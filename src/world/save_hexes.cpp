@@ -2,6 +2,7 @@
 // up by id or coordinates.
 #include "world/save_hexes.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "frame/injections.hpp"
@@ -23,7 +24,10 @@ void SaveHexes::Start() {
 }
 
 const std::shared_ptr<SaveHexes::HexesSaves>& SaveHexes::Fetch() {
-    save = _saveManager->GetSave<HexesSaves>();
+    // Start-up asks tens of thousands of times; the handle held is nearly always the store's,
+    // and then no count of owners changes hands.
+    if (!save || _saveManager->Loaded<HexesSaves>() != save.get())
+        save = _saveManager->GetSave<HexesSaves>();
     return save;
 }
 
@@ -42,7 +46,8 @@ std::optional<std::size_t> SaveHexes::FindEntry(const std::shared_ptr<HexesSaves
         !_indexedRecord.owner_before(record) && !record.owner_before(_indexedRecord);
     if (!sameRecord || entries.size() < _indexedCount)
         ResetIndex(record);
-    IndexNewEntries(entries);
+    if (_indexedCount < entries.size())
+        IndexNewEntries(entries);
     std::optional<std::size_t> found = IndexedPosition(id);
     if (found && entries[*found].id != id) {
         // An entry was edited in place since it was indexed.
@@ -61,8 +66,9 @@ void SaveHexes::IndexNewEntries(const std::vector<HexData>& entries) {
         // Registry ids run from 0 without gaps; far-off ids (a save edited by hand) are hashed.
         const auto slot = static_cast<std::size_t>(id);
         if (id >= 0 && slot <= kDenseHeadroom + 2 * entries.size()) {
+            // Room for every entry at once: growing by one place per id cleared memory per id.
             if (_denseById.size() <= slot)
-                _denseById.resize(slot + 1, 0);
+                _denseById.resize(std::max(slot + 1, entries.size()), 0);
             _denseById[slot] = _indexedCount + 1;
         } else {
             _sparseById.emplace(id, _indexedCount);
@@ -70,12 +76,7 @@ void SaveHexes::IndexNewEntries(const std::vector<HexData>& entries) {
     }
 }
 
-std::optional<std::size_t> SaveHexes::IndexedPosition(std::int32_t id) const {
-    if (const auto slot = static_cast<std::size_t>(id); id >= 0 && slot < _denseById.size())
-        if (const std::size_t position = _denseById[slot]; position != 0)
-            return position - 1;
-    if (_sparseById.empty())
-        return std::nullopt;
+std::optional<std::size_t> SaveHexes::SparsePosition(std::int32_t id) const {
     const auto found = _sparseById.find(id);
     if (found == _sparseById.end())
         return std::nullopt;

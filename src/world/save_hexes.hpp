@@ -78,7 +78,15 @@ class SaveHexes : public Singleton<SaveHexes> {
     [[nodiscard]] std::optional<std::size_t> FindEntry(const std::shared_ptr<HexesSaves>& record,
                                                        std::int32_t id);
     void IndexNewEntries(const std::vector<HexData>& entries);
-    [[nodiscard]] std::optional<std::size_t> IndexedPosition(std::int32_t id) const;
+    [[nodiscard]] std::optional<std::size_t> IndexedPosition(std::int32_t id) const {
+        if (const auto slot = static_cast<std::size_t>(id); id >= 0 && slot < _denseById.size())
+            if (const std::size_t position = _denseById[slot]; position != 0)
+                return position - 1;
+        if (_sparseById.empty())
+            return std::nullopt;
+        return SparsePosition(id);
+    }
+    [[nodiscard]] std::optional<std::size_t> SparsePosition(std::int32_t id) const;
     void ResetIndex(const std::shared_ptr<HexesSaves>& record);
     [[nodiscard]] bool IsRegisteredId(std::int32_t id) const;
 

@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -192,7 +194,19 @@ struct Wide {
     }
 };
 
+struct Narrow {
+    std::int32_t signed32 = 0;
+    std::uint32_t unsigned32 = 0;
+    bool operator==(const Narrow&) const = default;
+    static constexpr auto JsonMembers() {
+        return std::tuple{JsonField{"signed32", &Narrow::signed32},
+                          JsonField{"unsigned32", &Narrow::unsigned32}};
+    }
+};
+
 TEST(JsonRecordScan, IntegersReadBackAtTheEdgesOfTheirTypes) {
+    using N = std::numeric_limits<std::int32_t>;
+    using M = std::numeric_limits<std::uint32_t>;
     using U = std::numeric_limits<std::uint64_t>;
     using S = std::numeric_limits<std::int64_t>;
     using T = std::numeric_limits<std::int8_t>;
@@ -204,6 +218,29 @@ TEST(JsonRecordScan, IntegersReadBackAtTheEdgesOfTheirTypes) {
         ASSERT_TRUE(ScanRecordIndented(text, kDepth, scanned, kExtra, extra)) << text;
         EXPECT_EQ(scanned, wide) << text;
         EXPECT_TRUE(extra);
+    }
+    // 32 bits and fewer take the short way, which counts digits instead of checking each.
+    for (const Narrow& narrow :
+         {Narrow{N::min(), M::max()}, Narrow{N::max(), 0}, Narrow{-1'000'000'000, 1'000'000'000}}) {
+        const std::string text = WriteRecordIndented(narrow, kExtra, false);
+        Narrow scanned{1, 1};
+        bool extra = true;
+        ASSERT_TRUE(ScanRecordIndented(text, kDepth, scanned, kExtra, extra)) << text;
+        EXPECT_EQ(scanned, narrow) << text;
+        EXPECT_FALSE(extra);
+    }
+    const std::string narrowText = WriteRecordIndented(Narrow{7, 7}, kExtra, false);
+    for (const auto& [from, to] : {std::pair{"\"signed32\": 7", "\"signed32\": 2147483648"},
+                                   std::pair{"\"signed32\": 7", "\"signed32\": -2147483649"},
+                                   std::pair{"\"signed32\": 7", "\"signed32\": 00000000007"},
+                                   std::pair{"\"unsigned32\": 7", "\"unsigned32\": 4294967296"},
+                                   std::pair{"\"unsigned32\": 7", "\"unsigned32\": 10000000000"},
+                                   std::pair{"\"unsigned32\": 7", "\"unsigned32\": -7"}}) {
+        std::string changed = narrowText;
+        changed.replace(changed.find(from), std::string_view(from).size(), to);
+        Narrow scanned;
+        bool extra = false;
+        EXPECT_FALSE(ScanRecordIndented(changed, kDepth, scanned, kExtra, extra)) << changed;
     }
     Wide scanned;
     bool extra = false;

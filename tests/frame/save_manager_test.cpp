@@ -181,11 +181,14 @@ TEST_F(SaveManagerTest, MarkingTwiceInOneFrameWritesOnce) {
 
 TEST_F(SaveManagerTest, ClearSaveForgetsTheRecordUntilAFreshOneIsWritten) {
     SaveManager& saves = AddManager();
+    EXPECT_EQ(saves.Loaded<PlotSaves>(), nullptr) << "not used yet";
     auto old = saves.GetSave<PlotSaves>();
+    EXPECT_EQ(saves.Loaded<PlotSaves>(), old.get());
     world.Step(0.02f);
     ASSERT_TRUE(saves.HasSave<PlotSaves>());
 
     saves.ClearSave<PlotSaves>();
+    EXPECT_EQ(saves.Loaded<PlotSaves>(), nullptr);
     EXPECT_FALSE(saves.HasSave<PlotSaves>());
     EXPECT_THROW(saves.Save<PlotSaves>(), std::logic_error);
     old->NeedSave = true;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -139,6 +140,25 @@ TEST(HexSaves, LookupsByIdFindTheFirstEntryWhateverItsId) {
     EXPECT_FALSE(saves.HasHexSave(1)) << "its entry now says 777";
     EXPECT_TRUE(saves.HasHexSave(777));
     EXPECT_FALSE(saves.HasHexSave(2'999'999));
+}
+
+TEST(HexSaves, ARecordClearedFromTheStoreGivesWayToAFreshOneAtTheNextCall) {
+    FixtureIsland island;
+    island.StartUp();
+    SaveHexes& saves = island.saveHexes();
+    const std::shared_ptr<SaveHexes::HexesSaves> before = saves.save;
+    ASSERT_TRUE(saves.HasHexSave(1));
+
+    island.saveManager().ClearSave<SaveHexes::HexesSaves>();
+    EXPECT_FALSE(saves.HasHexSave(1)) << "the index of the old record is not used";
+    EXPECT_NE(saves.save, before);
+    saves.SaveHex(1);
+    EXPECT_TRUE(saves.save->hexDatas.empty()) << "an absent entry is not made";
+    saves.AddToSave(1);
+    ASSERT_EQ(saves.save->hexDatas.size(), 1u);
+    EXPECT_EQ(saves.GetHexData(1)->state, island.hex("Farm").hexState);
+    EXPECT_TRUE(saves.save->NeedSave);
+    EXPECT_EQ(before->hexDatas.size(), 6u) << "the old record is left as it was";
 }
 
 TEST(HexSaves, CoordinateLookupsMatchOnlyEntriesThatHaveCoordinates) {

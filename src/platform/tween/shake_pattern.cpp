@@ -54,11 +54,16 @@ std::uint16_t ShakePattern::SegmentsFor(int vibrato, float seconds) noexcept {
     return static_cast<std::uint16_t>(std::clamp(static_cast<int>(swings), 2, 4096));
 }
 
+void ShakePattern::SetSeed(std::uint32_t seed) noexcept {
+    seed_ = seed;
+    firstSwing_ = DirectionFrom(Draw(seed, 0, 0), Draw(seed, 0, 1));
+}
+
 glm::vec3 ShakePattern::Corner(std::uint32_t index) const noexcept {
     if (index == 0 || index >= segments)
         return glm::vec3(0.f);
-    const glm::vec3 base = DirectionFrom(Draw(seed, 0, 0), Draw(seed, 0, 1));
-    const glm::vec3 swing = (index % 2 == 1 ? 1.f : -1.f) * base;
+    const std::uint32_t seed = seed_;
+    const glm::vec3 swing = (index % 2 == 1 ? 1.f : -1.f) * firstSwing_;
     // Turned about an axis across the swing so the turn changes its direction, not its length.
     glm::vec3 across = glm::cross(swing, DirectionFrom(Draw(seed, index, 0), Draw(seed, index, 1)));
     if (glm::dot(across, across) < 1e-8f)

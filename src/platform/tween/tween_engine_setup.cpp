@@ -156,8 +156,8 @@ TweenHandle TweenEngine::AddShake(Transform& transform, ShakeProperty property, 
     record.pattern.randomnessDegrees = std::clamp(randomnessDegrees, 0.f, 180.f);
     record.pattern.fadeOut = fadeOut;
     record.pattern.segments = ShakePattern::SegmentsFor(vibrato, seconds);
-    record.pattern.seed =
-        static_cast<std::uint32_t>(Random::Shared().Range(0, std::numeric_limits<int>::max()));
+    record.pattern.SetSeed(
+        static_cast<std::uint32_t>(Random::Shared().Range(0, std::numeric_limits<int>::max())));
     return Register(shakes_, TweenKind::Shake, std::move(record));
 }
 
