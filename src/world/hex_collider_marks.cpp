@@ -1,91 +1,89 @@
-// HexColliderMarks: an open-addressing table from collider addresses to the hexes they mark.
+// HexColliderMarks: a dense table of marked hexes, reached through the colliders' contact tags.
 #include "world/hex_collider_marks.hpp"
 
-#include <bit>
-#include <utility>
+#include <algorithm>
 
 #include "platform/physics/collider.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/scene/world.hpp"
 #include "world/hex.hpp"
 
 namespace hexisle {
 namespace {
 
-constexpr std::size_t kFirstCapacity = 64;
-
-// The high bits of a Fibonacci product: colliders sit at a near-fixed stride of addresses,
-// which low bits would fold onto a few places.
-[[nodiscard]] std::size_t HomeOf(const Collider* collider, std::size_t mask) noexcept {
-    const auto address = std::bit_cast<std::uintptr_t>(collider);
-    return static_cast<std::size_t>(((address >> 4) * 0x9E3779B97F4A7C15ull) >> 40) & mask;
-}
+// Places lost to colliders that went first are swept once they are this many, or a quarter of
+// the table, whichever is more: a sweep then costs at most a few steps per lost place.
+constexpr std::size_t kLostBeforeSweep = 16;
 
 }  // namespace
 
-std::size_t HexColliderMarks::PlaceOf(const Collider* collider) const noexcept {
-    const std::size_t mask = _entries.size() - 1;
-    std::size_t place = HomeOf(collider, mask);
-    while (_entries[place].collider && _entries[place].collider != collider)
-        place = (place + 1) & mask;
-    return place;
-}
-
-bool HexColliderMarks::Mark(const Collider& collider, const Ref<Hex>& hex) {
-    // Never full, so every probe ends at a free place.
-    if ((_count + 1) * 4 > _entries.size() * 3)
-        Grow();
-    Entry& entry = _entries[PlaceOf(&collider)];
-    if (entry.collider) {
-        if (ObjectRegistry::IsAlive(entry.colliderId))
-            return false;
-        // A dead collider's address, handed to this one.
-        entry = Entry{&collider, collider.id(), hex};
-        return true;
-    }
-    entry = Entry{&collider, collider.id(), hex};
-    ++_count;
+bool HexColliderMarks::Mark(Collider& collider, const Ref<Hex>& hex) {
+    if (const std::uint32_t tag = collider.contactTag();
+        tag != 0 && tag <= _colliders.size() && _colliders[tag - 1] == collider.id())
+        return false;
+    const std::uint32_t place = TakePlace();
+    _hexes[place] = hex;
+    _colliders[place] = collider.id();
+    collider.SetContactTag(place + 1);
     return true;
 }
 
-void HexColliderMarks::Unmark(const Ref<Collider>& collider) noexcept {
-    if (_entries.empty())
-        return;
-    const std::size_t place = PlaceOf(collider.Unchecked());
-    // Another collider may hold the address by now, with a mark of its own.
-    if (_entries[place].collider && _entries[place].colliderId == collider.id())
-        Erase(place);
+std::uint32_t HexColliderMarks::TakePlace() {
+    if (_free.empty() && _lost >= std::max(kLostBeforeSweep, _hexes.size() / 4))
+        SweepLost();
+    if (!_free.empty()) {
+        const std::uint32_t place = _free.back();
+        _free.pop_back();
+        return place;
+    }
+    _hexes.emplace_back();
+    _colliders.emplace_back();
+    // Every place may come free: unmarking then never allocates.
+    _free.reserve(_hexes.capacity());
+    return static_cast<std::uint32_t>(_hexes.size() - 1);
 }
 
-void HexColliderMarks::Erase(std::size_t hole) noexcept {
-    const std::size_t mask = _entries.size() - 1;
-    _entries[hole] = Entry{};
-    --_count;
-    // Entries after the hole that would no longer be reached from their home move back into it.
-    for (std::size_t next = (hole + 1) & mask; _entries[next].collider; next = (next + 1) & mask) {
-        const std::size_t home = HomeOf(_entries[next].collider, mask);
-        const bool reachable =
-            hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
-        if (reachable)
-            continue;
-        _entries[hole] = std::exchange(_entries[next], Entry{});
-        hole = next;
+void HexColliderMarks::Unmark(const Ref<Collider>& collider) noexcept {
+    Collider* alive = collider.get();
+    if (!alive) {
+        ++_lost;
+        return;
     }
+    const std::uint32_t tag = alive->contactTag();
+    if (tag == 0 || tag > _colliders.size() || _colliders[tag - 1] != alive->id())
+        return;
+    _hexes[tag - 1] = nullptr;
+    _colliders[tag - 1] = {};
+    _free.push_back(tag - 1);
+    alive->SetContactTag(0);
+}
+
+void HexColliderMarks::SweepLost() noexcept {
+    for (std::uint32_t place = 0; place < _colliders.size(); ++place) {
+        if (_colliders[place].IsNone() || ObjectRegistry::IsAlive(_colliders[place]))
+            continue;
+        _hexes[place] = nullptr;
+        _colliders[place] = {};
+        _free.push_back(place);
+    }
+    _lost = 0;
+}
+
+std::size_t HexColliderMarks::size() const noexcept {
+    return static_cast<std::size_t>(
+        std::count_if(_colliders.begin(), _colliders.end(),
+                      [](ObjectId id) { return ObjectRegistry::IsAlive(id); }));
 }
 
 const Ref<Hex>* HexColliderMarks::Find(const Collider& collider) const noexcept {
-    if (_count == 0)
+    const PhysicsWorld* physics = world().FindSystem<PhysicsWorld>();
+    const std::uint32_t tag = physics ? physics->ContactTagOf(collider) : collider.contactTag();
+    // Tags are ours alone: a collider carries one only while its place is kept for it, and a
+    // destroyed hex's places are freed before it goes.
+    if (tag == 0 || tag > _hexes.size())
         return nullptr;
-    const Entry& entry = _entries[PlaceOf(&collider)];
-    if (!entry.collider || !ObjectRegistry::IsAlive(entry.colliderId))
-        return nullptr;
-    return &entry.hex;
-}
-
-void HexColliderMarks::Grow() {
-    std::vector<Entry> old = std::exchange(
-        _entries, std::vector<Entry>(_entries.empty() ? kFirstCapacity : _entries.size() * 2));
-    for (Entry& entry : old)
-        if (entry.collider)
-            _entries[PlaceOf(entry.collider)] = std::move(entry);
+    const Ref<Hex>& hex = _hexes[tag - 1];
+    return hex.id().IsNone() ? nullptr : &hex;
 }
 
 }  // namespace hexisle

@@ -19,36 +19,36 @@ class Hex;
 // constructed; for any other collider it answers nothing, and the caller asks the object.
 // Entries go when their marker or their hex is destroyed, so every hex answered is alive; a
 // collider's entry never answers for a later collider in its registry slot or at its address.
+//
+// The marks own the contact tags of the colliders they mark: a tag is the collider's place in
+// the table plus one. A contact's tag comes from the physics' own records, so finding the hex
+// reads one entry of a dense table (the hexes a trigger meets were marked side by side).
 class HexColliderMarks : public WorldSystem {
   public:
     using WorldSystem::WorldSystem;
 
     // Keeps the first mark of a collider, as the first marker on an object is the one that
     // counts; false when the collider was marked already.
-    bool Mark(const Collider& collider, const Ref<Hex>& hex);
-    // The collider may have gone before its marker: its handle says where it was and who.
+    bool Mark(Collider& collider, const Ref<Hex>& hex);
+    // The collider may have gone before its marker: its handle says who it was.
     void Unmark(const Ref<Collider>& collider) noexcept;
     // The marked hex, alive; nullptr for an unmarked collider.
     [[nodiscard]] const Ref<Hex>* Find(const Collider& collider) const noexcept;
-    [[nodiscard]] std::size_t size() const noexcept { return _count; }
+    // Marks of live colliders, counted.
+    [[nodiscard]] std::size_t size() const noexcept;
 
   private:
-    // Keyed by address: a contact's collider is cold memory, and reading it for its id cost
-    // more than the rest of the neighbour rule. The id tells a live collider from a later one
-    // that took a dead one's address.
-    struct Entry {
-        const Collider* collider = nullptr;  // nullptr: a free place
-        ObjectId colliderId;
-        Ref<Hex> hex;
-    };
+    [[nodiscard]] std::uint32_t TakePlace();
+    // Frees the places of colliders destroyed before their marker took them out.
+    void SweepLost() noexcept;
 
-    [[nodiscard]] std::size_t PlaceOf(const Collider* collider) const noexcept;
-    void Grow();
-    void Erase(std::size_t hole) noexcept;
-
-    // Open addressing over a power-of-two table at most three quarters full.
-    std::vector<Entry> _entries;
-    std::size_t _count = 0;
+    // Read by every contact: apart from what only marking and unmarking need.
+    std::vector<Ref<Hex>> _hexes;  // a free place holds none
+    std::vector<ObjectId> _colliders;
+    std::vector<std::uint32_t> _free;
+    // Unmarked after their collider had gone (their places wait for the next sweep), or after a
+    // sweep took the place back already: a sweep is due once they are many, not exact.
+    std::size_t _lost = 0;
 };
 
 }  // namespace hexisle

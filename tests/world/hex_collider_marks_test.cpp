@@ -85,5 +85,26 @@ TEST_F(HexColliderMarksTest, ANewColliderInAFreedSlotIsNotTakenForTheOldOne) {
     EXPECT_EQ(world.System<HexColliderMarks>().Find(fresh), nullptr);
 }
 
+// Colliders that go before their markers leave places that only a sweep can take back: the tiles
+// made after many such losses, and those marked before them, are all answered right.
+TEST_F(HexColliderMarksTest, PlacesOfCollidersThatWentFirstAreReusedWithoutMixingTilesUp) {
+    std::vector<Tile> tiles;
+    for (int i = 0; i < 200; ++i)
+        tiles.push_back(AddTile("Hex" + std::to_string(i)));
+    for (std::size_t i = 0; i < tiles.size(); i += 2) {
+        world.DestroyImmediate(*tiles[i].collider);
+        world.DestroyImmediate(*tiles[i].ground->GetComponent<MeshColliderAbility>());
+    }
+    EXPECT_EQ(world.System<HexColliderMarks>().size(), 100u);
+    for (int i = 0; i < 150; ++i)
+        tiles.push_back(AddTile("Later" + std::to_string(i)));
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (i >= 200 || i % 2 == 1) {
+            EXPECT_EQ(Marked(*tiles[i].collider), tiles[i].hex) << i;
+        }
+    }
+    EXPECT_EQ(world.System<HexColliderMarks>().size(), 250u);
+}
+
 }  // namespace
 }  // namespace hexisle

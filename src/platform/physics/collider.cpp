@@ -51,6 +51,12 @@ void Collider::SyncTransform() {
         world().System<PhysicsWorld>().Refresh(*this);
 }
 
+void Collider::SetContactTag(std::uint32_t tag) noexcept {
+    contactTag_ = tag;
+    if (PhysicsWorld* physics = world().FindSystem<PhysicsWorld>(); physics && isTracked())
+        physics->KeepContactTag(*this);
+}
+
 void Collider::OnEnable() {
     world().System<PhysicsWorld>().Register(*this);
 }

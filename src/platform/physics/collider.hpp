@@ -47,6 +47,12 @@ class Collider : public Behaviour {
     void SyncTransform();
     [[nodiscard]] bool isTracked() const noexcept { return proxy_ != kNoProxy; }
 
+    // A number the game gives the collider (0: none), by which its contact hooks tell it apart
+    // without visiting its object; one owner sets it. The physics keeps a copy beside the pairs,
+    // so a hook asks PhysicsWorld::ContactTagOf rather than the cold collider.
+    [[nodiscard]] std::uint32_t contactTag() const noexcept { return contactTag_; }
+    void SetContactTag(std::uint32_t tag) noexcept;
+
     void OnEnable() final;
     void OnDisable() final;
 
@@ -69,6 +75,7 @@ class Collider : public Behaviour {
     std::uint32_t proxy_ = kNoProxy;
     // The proxy it left in the grid when it was last switched off, until the next step.
     std::uint32_t parkedProxy_ = kNoProxy;
+    std::uint32_t contactTag_ = 0;
 };
 
 }  // namespace hexisle

@@ -2,6 +2,7 @@
 #include "platform/physics/physics_world.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <variant>
@@ -18,6 +19,12 @@
 
 namespace hexisle {
 namespace {
+// The high bits of a Fibonacci product: objects sit at a near-fixed stride of addresses.
+std::uint64_t CarrierBitOf(const GameObject* object) noexcept {
+    const auto address = std::bit_cast<std::uintptr_t>(object);
+    return std::uint64_t{1} << (((address >> 4) * 0x9E3779B97F4A7C15ull) >> 58);
+}
+
 // Leaves the exact test the last word on pairs that only just touch.
 constexpr float kBoundsRejectSlack = 1e-4f;
 
@@ -106,7 +113,7 @@ std::uint32_t PhysicsWorld::TakeProxy() {
     const auto id = static_cast<std::uint32_t>(proxies_.size());
     proxies_.emplace_back();
     processedSteps_.push_back(0);
-    pairEpochs_.push_back(0);
+    stamps_.emplace_back();
     return id;
 }
 
@@ -133,6 +140,7 @@ void PhysicsWorld::Register(Collider& collider) {
     proxy.isTrigger = collider.isTrigger();
     proxy.inUse = true;
     processedSteps_[id] = 0;
+    stamps_[id].contactTag = collider.contactTag_;
     collider.proxy_ = id;
     if (collider.isBody())
         AddCarrier(collider.gameObject());
@@ -190,14 +198,23 @@ void PhysicsWorld::Unregister(Collider& collider) {
         proxies_[moving_[slot]].movingSlot = static_cast<std::int32_t>(slot);
         moving_.pop_back();
     }
-    ContactList keepRoom = std::move(proxy.contacts);
-    proxy = Proxy{};
-    proxy.contacts = std::move(keepRoom);
-    freeProxies_.push_back(id);
+    FreeProxy(id);
     if (collider.isBody()) {
         RemoveCarrier(collider.gameObject());
         ReclassifyUnder(collider.gameObject());
     }
+}
+
+// A freed proxy is cold by the time it is freed: the flags share one line, and the rest is
+// written by the Register that takes it.
+void PhysicsWorld::FreeProxy(std::uint32_t id) noexcept {
+    Proxy& proxy = proxies_[id];
+    proxy.inUse = false;
+    proxy.dirty = false;
+    proxy.parked = false;
+    proxy.remembers = false;
+    proxy.movingSlot = -1;
+    freeProxies_.push_back(id);
 }
 
 // Out of every query until re-armed; its pairs are already dropped.
@@ -233,10 +250,7 @@ void PhysicsWorld::ReleaseParked() {
             continue;
         NoteLayerChange(proxy.layer);
         grid_.Remove(id, proxy.cells, false, proxy.layer);
-        ContactList keepRoom = std::move(proxy.contacts);
-        proxy = Proxy{};
-        proxy.contacts = std::move(keepRoom);
-        freeProxies_.push_back(id);
+        FreeProxy(id);
     }
     parked_.clear();
     parkedCount_ = 0;
@@ -256,6 +270,10 @@ void PhysicsWorld::Refresh(Collider& collider) {
     grid_.Insert(id, proxy.cells, proxy.bounds, proxy.movingSlot >= 0, KindsOf(proxy), proxy.layer);
     if (!proxy.dirty)
         MarkDirty(id);
+}
+
+void PhysicsWorld::KeepContactTag(const Collider& collider) noexcept {
+    stamps_[collider.proxy_].contactTag = collider.contactTag_;
 }
 
 void PhysicsWorld::MarkDirty(std::uint32_t id) {
@@ -285,12 +303,17 @@ void PhysicsWorld::UnregisterBody(Rigidbody& body) {
 
 void PhysicsWorld::AddCarrier(const GameObject& object) {
     ++carriers_[&object];
+    carrierFilter_ |= CarrierBitOf(&object);
 }
 
 void PhysicsWorld::RemoveCarrier(const GameObject& object) {
     const auto found = carriers_.find(&object);
-    if (found != carriers_.end() && --found->second == 0)
-        carriers_.erase(found);
+    if (found == carriers_.end() || --found->second > 0)
+        return;
+    carriers_.erase(found);
+    carrierFilter_ = 0;
+    for (const auto& [carrier, count] : carriers_)
+        carrierFilter_ |= CarrierBitOf(carrier);
 }
 
 void PhysicsWorld::ReclassifyUnder(GameObject& root) {
@@ -308,7 +331,8 @@ void PhysicsWorld::ClassifyCarrier(std::uint32_t id) {
     } else if (!carriers_.empty()) {
         for (const Transform* t = &proxy.collider->transform(); t && carrier.IsNone();
              t = t->parent())
-            if (carriers_.contains(&t->gameObject()))
+            if ((carrierFilter_ & CarrierBitOf(&t->gameObject())) &&
+                carriers_.contains(&t->gameObject()))
                 carrier = t->gameObject().id();
     }
     proxy.body = carrier;
@@ -523,7 +547,7 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
             continue;
         }
         RemoveContact(contact.partner, id);
-        ++pairEpochs_[id];
+        ++stamps_[id].pairEpoch;
         const auto [first, second] = std::minmax(id, contact.partner);
         reports_.push_back(MakeReport(false, first, second));
         contacts[i] = contacts.back();
@@ -591,8 +615,8 @@ PhysicsWorld::Report PhysicsWorld::MakeReport(bool isEnter, std::uint32_t first,
             .isCollision = solid,
             .firstProxy = first,
             .secondProxy = second,
-            .firstEpoch = pairEpochs_[first],
-            .secondEpoch = pairEpochs_[second],
+            .firstEpoch = stamps_[first].pairEpoch,
+            .secondEpoch = stamps_[second].pairEpoch,
             .first = firstProxy.handle,
             .second = secondProxy.handle,
             .firstObject = firstProxy.object,
@@ -605,7 +629,7 @@ void PhysicsWorld::RemoveContact(std::uint32_t id, std::uint32_t partner) noexce
         if (contacts[i].partner == partner) {
             contacts[i] = contacts.back();
             contacts.pop_back();
-            ++pairEpochs_[id];
+            ++stamps_[id].pairEpoch;
             return;
         }
     }
@@ -619,10 +643,38 @@ void PhysicsWorld::DropPairs(std::uint32_t id) {
         RemoveContact(contact.partner, id);
     pairCount_ -= contacts.size();
     contacts.clear();
-    ++pairEpochs_[id];
+    ++stamps_[id].pairEpoch;
 }
 
 // --- delivery
+
+// A tile of the ground meets seven triggers, in reports far apart: its object is read once a pass.
+bool PhysicsWorld::SideHears(std::uint32_t proxy, const GameObject& object,
+                             const Report& report) noexcept {
+    Stamp& stamp = stamps_[proxy];
+    if (stamp.hearing >> kHearingBits != hearingPass_)
+        stamp.hearing = hearingPass_ << kHearingBits |
+                        (object.hearsTriggers() ? kHearsTriggers : 0) |
+                        (object.hearsCollisions() ? kHearsCollisions : 0);
+    return (stamp.hearing & (report.isCollision ? kHearsCollisions : kHearsTriggers)) != 0;
+}
+
+// Read unless this pass knows it hears nothing.
+void PhysicsWorld::PrefetchSide(std::uint32_t proxy, const GameObject* object) const noexcept {
+    const std::uint32_t hearing = stamps_[proxy].hearing;
+    if (hearing >> kHearingBits != hearingPass_ || (hearing & (kHearsTriggers | kHearsCollisions)))
+        FetchLine(object);
+}
+
+// Within a pass a proxy keeps its reported collider's object (a later one has no reports yet).
+void PhysicsWorld::ForgetHearing() noexcept {
+    hearingComponentEpoch_ = World::ComponentEpoch();
+    if (++hearingPass_ < std::uint32_t{1} << (32 - kHearingBits))
+        return;
+    for (Stamp& stamp : stamps_)
+        stamp.hearing = 0;
+    hearingPass_ = 1;
+}
 
 void PhysicsWorld::DeliverReports() {
     if (reports_.empty())
@@ -631,16 +683,29 @@ void PhysicsWorld::DeliverReports() {
     reports.swap(reports_);
     std::vector<ContactPointEntry> points;
     points.swap(contactPoints_);
-    // Each report's objects were last read when their colliders were: ask for them a few
-    // reports ahead, so that their waits overlap the hooks before them.
+    ForgetHearing();
+    // Each report's objects were last read when their colliders were: ask a few reports ahead
+    // for those that will be read, so that their waits overlap the hooks before them.
     constexpr std::size_t kFetchAhead = 8;
     for (std::size_t i = 0; i < reports.size(); ++i) {
         if (i + kFetchAhead < reports.size()) {
-            __builtin_prefetch(reports[i + kFetchAhead].firstObject);
-            __builtin_prefetch(reports[i + kFetchAhead].secondObject);
+            const Report& ahead = reports[i + kFetchAhead];
+            PrefetchSide(ahead.firstProxy, ahead.firstObject);
+            PrefetchSide(ahead.secondProxy, ahead.secondObject);
         }
-        Deliver(reports[i], points, true);
-        Deliver(reports[i], points, false);
+        // Most objects in a report hear nothing (every tile of the ground): the object's own
+        // count says so without reading its components, or calling out of the loop.
+        const Report& report = reports[i];
+        if (SideHears(report.firstProxy, *report.firstObject, report)) {
+            Deliver(report, points, true);
+            if (World::ComponentEpoch() != hearingComponentEpoch_)
+                ForgetHearing();
+        }
+        if (SideHears(report.secondProxy, *report.secondObject, report)) {
+            Deliver(report, points, false);
+            if (World::ComponentEpoch() != hearingComponentEpoch_)
+                ForgetHearing();
+        }
     }
     reports.clear();
     points.clear();
@@ -649,13 +714,6 @@ void PhysicsWorld::DeliverReports() {
         reports_.swap(reports);
     if (contactPoints_.empty())
         contactPoints_.swap(points);
-}
-
-// A collider is unregistered before it is destroyed, and that moves its side's epoch: with both
-// epochs as the report found them, both sides are alive without asking the registry.
-bool PhysicsWorld::Untouched(const Report& report) const noexcept {
-    return pairEpochs_[report.firstProxy] == report.firstEpoch &&
-           pairEpochs_[report.secondProxy] == report.secondEpoch;
 }
 
 // Pairs are only made during the step, so an enter's pair that is still listed is that pair.
@@ -680,10 +738,6 @@ void PhysicsWorld::Deliver(const Report& report, const std::vector<ContactPointE
                            bool toFirst) {
     // A live collider is still on the object it was reported with.
     const GameObject& object = *(toFirst ? report.firstObject : report.secondObject);
-    // Most objects in a report hear nothing (every tile of the ground): the object's own count
-    // says so without reading its components.
-    if (!(report.isCollision ? object.hearsCollisions() : object.hearsTriggers()))
-        return;
     if (!StillDeliverable(report))
         return;
     const std::vector<const ComponentClass*>& classes = object.componentClasses();
@@ -693,11 +747,17 @@ void PhysicsWorld::Deliver(const Report& report, const std::vector<ContactPointE
     const auto firstHearer = std::find_if(classes.begin(), classes.end(), hears);
     if (firstHearer == classes.end() || !object.activeInHierarchy())
         return;
+    const auto first = static_cast<std::size_t>(firstHearer - classes.begin());
+    // The usual case, one hearer: it is in the object's list now, so it is alive, and nothing
+    // runs before it that could change the snapshot.
+    if (std::none_of(firstHearer + 1, classes.end(), hears)) {
+        RunContactHook(*object.components()[first], report, points, toFirst);
+        return;
+    }
     // A snapshot: hooks may add or destroy components. Delivery never nests, so one buffer does.
     std::vector<std::pair<Component*, ObjectId>> receivers = std::move(receivers_);
     receivers.clear();
-    for (auto i = static_cast<std::size_t>(firstHearer - classes.begin()); i < classes.size();
-         ++i) {
+    for (std::size_t i = first; i < classes.size(); ++i) {
         if (hears(classes[i])) {
             Component& component = *object.components()[i];
             receivers.emplace_back(&component, component.id());
@@ -711,29 +771,43 @@ void PhysicsWorld::Deliver(const Report& report, const std::vector<ContactPointE
         if (!ObjectRegistry::IsAlive(componentId))
             continue;
         hookRan = true;
-        // Checked by StillDeliverable just now.
-        Collider& otherCollider = *(toFirst ? report.second : report.first).Unchecked();
-        world().RunHook(*component, [&] {
-            if (report.isCollision) {
-                // Exits have no point of their own.
-                const ContactPointEntry contact = report.contactPoint == kNoContactPoint
-                                                      ? ContactPointEntry{}
-                                                      : points[report.contactPoint];
-                const Collision collision{otherCollider, otherCollider.gameObject(), contact.point,
-                                          toFirst ? contact.normal : -contact.normal};
-                if (report.isEnter) {
-                    component->OnCollisionEnter(collision);
-                } else {
-                    component->OnCollisionExit(collision);
-                }
-            } else if (report.isEnter) {
-                component->OnTriggerEnter(otherCollider);
-            } else {
-                component->OnTriggerExit(otherCollider);
-            }
-        });
+        RunContactHook(*component, report, points, toFirst);
     }
     receivers_ = std::move(receivers);
+}
+
+// Both sides were found deliverable just before.
+void PhysicsWorld::RunContactHook(Component& component, const Report& report,
+                                  const std::vector<ContactPointEntry>& points, bool toFirst) {
+    Collider& otherCollider = *(toFirst ? report.second : report.first).Unchecked();
+    delivering_ = &report;
+    deliveringOther_ = &otherCollider;
+    deliveringOtherProxy_ = toFirst ? report.secondProxy : report.firstProxy;
+    world().RunHook(component, [&] {
+        if (report.isCollision) {
+            // Exits have no point of their own.
+            const ContactPointEntry contact = report.contactPoint == kNoContactPoint
+                                                  ? ContactPointEntry{}
+                                                  : points[report.contactPoint];
+            const Collision collision{otherCollider, otherCollider.gameObject(), contact.point,
+                                      toFirst ? contact.normal : -contact.normal};
+            if (report.isEnter) {
+                component.OnCollisionEnter(collision);
+            } else {
+                component.OnCollisionExit(collision);
+            }
+        } else if (report.isEnter) {
+            component.OnTriggerEnter(otherCollider);
+        } else {
+            component.OnTriggerExit(otherCollider);
+        }
+    });
+    delivering_ = nullptr;
+    deliveringOther_ = nullptr;
+}
+
+std::uint32_t PhysicsWorld::OwnTagOf(const Collider& collider) noexcept {
+    return collider.contactTag();
 }
 
 // --- queries

@@ -73,6 +73,10 @@ class PhysicsWorld final : public WorldSystem {
     [[nodiscard]] std::size_t trackedColliderCount() const noexcept;
     [[nodiscard]] std::size_t pairCount() const noexcept { return pairCount_; }
 
+    // The collider's contact tag (Collider::contactTag). Asked in a trigger or collision hook
+    // about the other collider, it answers from the pair's records, which are at hand.
+    [[nodiscard]] inline std::uint32_t ContactTagOf(const Collider& collider) const noexcept;
+
   private:
     friend class Collider;
     friend class Rigidbody;
@@ -140,12 +144,15 @@ class PhysicsWorld final : public WorldSystem {
     void Register(Collider& collider);
     void Unregister(Collider& collider);
     [[nodiscard]] std::uint32_t TakeProxy();
+    // Out of the grid and of every list already; what a later Register does not set is reset.
+    void FreeProxy(std::uint32_t id) noexcept;
     [[nodiscard]] bool ReclaimParked(const Collider& collider) const noexcept;
     void Park(std::uint32_t id);
     void RememberPairs(std::uint32_t id);
     void RestorePairs(std::uint32_t id);
     void ReleaseParked();
     void Refresh(Collider& collider);
+    void KeepContactTag(const Collider& collider) noexcept;
     void RegisterBody(Rigidbody& body);
     void UnregisterBody(Rigidbody& body);
 
@@ -185,8 +192,23 @@ class PhysicsWorld final : public WorldSystem {
     // layer it pairs with came, went or changed, or the ignored layers changed.
     [[nodiscard]] bool PartnersMayDiffer(std::int32_t layer) const noexcept;
     void DeliverReports();
+    // Whether the side's object has components with the report's hooks, as far as this pass
+    // knows: components come only by attachment, so an answer stands until one is attached.
+    [[nodiscard]] bool SideHears(std::uint32_t proxy, const GameObject& object,
+                                 const Report& report) noexcept;
+    void ForgetHearing() noexcept;
+    void PrefetchSide(std::uint32_t proxy, const GameObject* object) const noexcept;
+    // To the side that hears it.
     void Deliver(const Report& report, const std::vector<ContactPointEntry>& points, bool toFirst);
-    [[nodiscard]] bool Untouched(const Report& report) const noexcept;
+    void RunContactHook(Component& component, const Report& report,
+                        const std::vector<ContactPointEntry>& points, bool toFirst);
+    // A collider is unregistered before it is destroyed, and that moves its side's epoch: with
+    // both epochs as the report found them, both sides are alive without asking the registry.
+    [[nodiscard]] bool Untouched(const Report& report) const noexcept {
+        return stamps_[report.firstProxy].pairEpoch == report.firstEpoch &&
+               stamps_[report.secondProxy].pairEpoch == report.secondEpoch;
+    }
+    [[nodiscard]] static std::uint32_t OwnTagOf(const Collider& collider) noexcept;
     [[nodiscard]] bool StillDeliverable(const Report& report) const;
 
     CollisionLayers layers_;
@@ -197,8 +219,17 @@ class PhysicsWorld final : public WorldSystem {
     std::vector<Proxy> proxies_;
     // Apart from the proxies: most neighbours a query meets are passed over on this alone.
     std::vector<std::uint32_t> processedSteps_;
-    // Per proxy, bumped whenever one of its pairs ends; never reset, as ids are reused.
-    std::vector<std::uint32_t> pairEpochs_;
+    // Per proxy, what delivery reads of each side, apart from the proxies.
+    struct Stamp {
+        std::uint32_t pairEpoch = 0;   // bumped whenever one of its pairs ends; never reset
+        std::uint32_t contactTag = 0;  // its collider's
+        // The delivery pass that last read its object's hearing, above kHearingBits.
+        std::uint32_t hearing = 0;
+    };
+    static constexpr std::uint32_t kHearsTriggers = 1;
+    static constexpr std::uint32_t kHearsCollisions = 2;
+    static constexpr int kHearingBits = 2;
+    std::vector<Stamp> stamps_;
     std::vector<std::uint32_t> freeProxies_;
     // Still colliders switched off since the last step: the game re-arms its triggers by
     // switching them off and on within one frame, and their grid entries can stay.
@@ -221,8 +252,25 @@ class PhysicsWorld final : public WorldSystem {
     // Objects with a tracked body (Rigidbody, CharacterController) and how many they have. By
     // address, so that looking up a collider's ancestors reads their transforms only.
     std::unordered_map<const GameObject*, int> carriers_;
+    // One bit per carrier, by a hash of its address: an ancestor whose bit is clear is none, so
+    // classifying a collider rarely asks the map.
+    std::uint64_t carrierFilter_ = 0;
     std::vector<std::pair<Component*, ObjectId>> receivers_;
+    // While a hook runs: its report, and the other side's collider and proxy.
+    const Report* delivering_ = nullptr;
+    const Collider* deliveringOther_ = nullptr;
+    std::uint32_t deliveringOtherProxy_ = 0;
+    // Counts delivery passes, and within one the attachments seen (see SideHears).
+    std::uint32_t hearingPass_ = 0;
+    std::uint64_t hearingComponentEpoch_ = 0;
     std::uint32_t step_ = 0;
 };
+
+inline std::uint32_t PhysicsWorld::ContactTagOf(const Collider& collider) const noexcept {
+    // Untouched, both sides are the colliders reported, and the stamps hold their tags.
+    if (deliveringOther_ == &collider && Untouched(*delivering_))
+        return stamps_[deliveringOtherProxy_].contactTag;
+    return OwnTagOf(collider);
+}
 
 }  // namespace hexisle
