@@ -2,8 +2,10 @@
 // their signal or listener.
 #include "platform/services/signal.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -115,6 +117,67 @@ TEST(Signal, ConnectionsOutliveTheSignalAndItsRaise) {
     owner->Raise();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(owner, nullptr);
+}
+
+// Small callables sit in the signal and are called through a copy; these do not fit that, so they
+// are held apart and keep their own state from raise to raise.
+TEST(Signal, MutableAndLargeCallablesKeepTheirStateAcrossRaises) {
+    Signal<int> signal;
+    std::vector<std::string> calls;
+    const std::string label(64, 'x');
+    const ScopedConnection counting = signal.Connect(
+        [&calls, count = 0](int v) mutable { calls.push_back(std::to_string(count += v)); });
+    const ScopedConnection labelled =
+        signal.Connect([&calls, label](int) { calls.push_back(label.substr(0, 2)); });
+    const std::function<void(int)> wrapped = [&calls](int v) {
+        calls.push_back("f" + std::to_string(v));
+    };
+    const ScopedConnection held = signal.Connect(wrapped);
+    signal.Raise(2);
+    signal.Raise(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"2", "xx", "f2", "5", "xx", "f3"}));
+}
+
+TEST(Signal, HandlesMovedAboutStillEndTheirOwnConnection) {
+    auto signal = std::make_unique<Signal<>>();
+    std::vector<int> calls;
+    std::vector<ScopedConnection> handles;
+    for (int i = 0; i < 6; ++i)  // the vector moves its handles as it grows
+        handles.push_back(signal->Connect([&calls, i] { calls.push_back(i); }));
+    handles.erase(handles.begin() + 1);
+    ScopedConnection last = std::move(handles.back());
+    handles.pop_back();
+    last.Reset();
+    signal->Raise();
+    EXPECT_EQ(calls, (std::vector<int>{0, 2, 3, 4}));
+    EXPECT_EQ(signal->listenerCount(), 4u);
+
+    signal.reset();  // the handles learn it has gone
+    EXPECT_TRUE(handles.front().connected());
+    handles.clear();
+}
+
+TEST(Signal, AListenerEndingTheOwnerInANestedRaiseLetsBothRaisesFinish) {
+    auto owner = std::make_unique<Signal<int>>();
+    std::vector<int> calls;
+    const ScopedConnection first = owner->Connect([&](int depth) {
+        calls.push_back(10 + depth);
+        if (depth == 0)
+            owner->Raise(1);
+    });
+    const ScopedConnection ender = owner->Connect([&](int depth) {
+        if (depth == 1)
+            owner.reset();
+        calls.push_back(20 + depth);  // its captures are still there after the end
+    });
+    std::optional<ScopedConnection> leaver;
+    leaver = owner->Connect([&](int depth) {
+        calls.push_back(30 + depth);
+        leaver.reset();  // leaves the ended signal: the outer raise skips it
+    });
+    owner->Raise(0);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(calls, (std::vector<int>{10, 11, 21, 31, 20}));
 }
 
 }  // namespace

@@ -1,106 +1,22 @@
 // Signal: a list of callbacks its owner raises; each connection ends when its handle goes.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
-#include <vector>
+
+#include "platform/services/signal_slots.hpp"
 
 namespace hexisle {
 
-namespace signal_detail {
-
-// What a connection handle needs of its signal, whatever the signal's arguments.
-class SlotOwner {
-  public:
-    virtual ~SlotOwner() = default;
-    virtual void Disconnect(std::uint64_t slotId) noexcept = 0;
-};
-
-// A list whose first few entries sit in place: most signals have one or two listeners (a
-// hex's purchase relay has one per signal), so connecting them allocates nothing beyond the
-// signal's shared slot block.
-template <class T, std::size_t InPlace>
-class InPlaceList {
-  public:
-    [[nodiscard]] std::size_t size() const noexcept { return size_; }
-    [[nodiscard]] T& operator[](std::size_t i) noexcept {
-        return i < InPlace ? inPlace_[i] : more_[i - InPlace];
-    }
-
-    void push_back(T value) {
-        if (size_ < InPlace) {
-            inPlace_[size_] = std::move(value);
-        } else {
-            more_.push_back(std::move(value));
-        }
-        ++size_;
-    }
-
-    // Keeps the order of what stays.
-    template <class Predicate>
-    void erase_if(Predicate drop) {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < size_; ++i) {
-            if (drop((*this)[i]))
-                continue;
-            if (kept != i)
-                (*this)[kept] = std::move((*this)[i]);
-            ++kept;
-        }
-        for (std::size_t i = kept; i < size_ && i < InPlace; ++i)
-            inPlace_[i] = T{};
-        more_.resize(kept > InPlace ? kept - InPlace : 0);
-        size_ = kept;
-    }
-
-  private:
-    std::array<T, InPlace> inPlace_{};
-    std::vector<T> more_;
-    std::size_t size_ = 0;
-};
-
-}  // namespace signal_detail
-
-// Ends its connection when destroyed or reset, so a listener that dies never hears another
-// call. Safe to outlive the signal.
-class [[nodiscard]] ScopedConnection {
-  public:
-    ScopedConnection() = default;
-    ScopedConnection(std::weak_ptr<signal_detail::SlotOwner> owner, std::uint64_t slotId) noexcept
-        : owner_(std::move(owner)), slotId_(slotId) {}
-    ScopedConnection(ScopedConnection&& other) noexcept
-        : owner_(std::exchange(other.owner_, {})), slotId_(std::exchange(other.slotId_, 0)) {}
-    ScopedConnection& operator=(ScopedConnection&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            owner_ = std::exchange(other.owner_, {});
-            slotId_ = std::exchange(other.slotId_, 0);
-        }
-        return *this;
-    }
-    ScopedConnection(const ScopedConnection&) = delete;
-    ScopedConnection& operator=(const ScopedConnection&) = delete;
-    ~ScopedConnection() { Reset(); }
-
-    void Reset() noexcept {
-        if (slotId_ == 0)
-            return;
-        if (const auto owner = owner_.lock())
-            owner->Disconnect(slotId_);
-        owner_.reset();
-        slotId_ = 0;
-    }
-    [[nodiscard]] bool connected() const noexcept { return slotId_ != 0; }
-
-  private:
-    std::weak_ptr<signal_detail::SlotOwner> owner_;
-    std::uint64_t slotId_ = 0;  // zero: no connection
-};
-
+// Connecting allocates nothing for a small callable that copies as bytes and whose call changes
+// nothing of its own (a lambda that captures `this` or a few references); any other callable is
+// kept in a Callback on the heap.
 template <class... Args>
 class Signal {
   public:
@@ -109,102 +25,86 @@ class Signal {
     Signal() = default;
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
+    ~Signal() {
+        if (slots_.raising())
+            slots_.OutliveRaise();
+    }
 
-    ScopedConnection Connect(Callback callback) {
-        if (!slots_)
-            slots_ = std::make_shared<Slots>();
-        const std::uint64_t slotId = slots_->Add(std::move(callback));
-        return ScopedConnection(slots_, slotId);
+    template <class F>
+    requires std::is_invocable_v < std::decay_t<F>
+    &, Args... > ScopedConnection Connect(F&& callable) {
+        using Stored = std::decay_t<F>;
+        Slot slot;
+        if constexpr (kInPlace<Stored>) {
+            std::memcpy(slot.storage.data(), std::addressof(callable), sizeof(Stored));
+            slot.invoke = reinterpret_cast<Slots::Invoke>(&CallInPlace<Stored>);
+            return ScopedConnection(slots_, slots_.Add(slot));
+        } else {
+            auto held = std::make_unique<Callback>(std::forward<F>(callable));
+            const Callback* address = held.get();
+            std::memcpy(slot.storage.data(), &address, sizeof(address));
+            slot.invoke = reinterpret_cast<Slots::Invoke>(&CallHeld);
+            slot.release = &ReleaseHeld;
+            const std::uint64_t slotId = slots_.Add(slot);
+            static_cast<void>(held.release());  // the slot's from now on
+            return ScopedConnection(slots_, slotId);
+        }
     }
 
     // Callers in order of connection. A callback may connect or disconnect others: those
-    // connected during the raise wait for the next one, those disconnected are not called.
+    // connected during the raise wait for the next one, those disconnected are not called. A
+    // callback may end the signal's owner; the remaining ones are still called.
     void Raise(Args... args) const {
-        if (!slots_)
+        if (slots_.size() == 0)
             return;
-        // Held so that a callback may destroy the signal's owner mid-raise.
-        const std::shared_ptr<Slots> slots = slots_;
-        slots->Raise(args...);
+        Slots::RaiseFrame frame = slots_.BeginRaise();
+        slots_.Enter(frame);
+        struct EndOfRaise {
+            Slots::RaiseFrame& frame;
+            ~EndOfRaise() { Slots::EndRaise(frame); }
+        } end{frame};
+        for (std::size_t i = 0; i < frame.count; ++i) {
+            // A copy: the callable runs from it even if its signal goes during the call.
+            const Slot slot = frame.slots->SlotAt(i);
+            if (slot.id != 0)
+                reinterpret_cast<Caller>(slot.invoke)(slot.storage, args...);
+        }
     }
 
     [[nodiscard]] bool HasListeners() const noexcept { return listenerCount() > 0; }
-    [[nodiscard]] std::size_t listenerCount() const noexcept {
-        return slots_ ? slots_->connectedCount() : 0;
-    }
+    [[nodiscard]] std::size_t listenerCount() const noexcept { return slots_.connectedCount(); }
 
   private:
-    // Connections made during a raise wait in `joining_`, so `slots_` never moves while one of
-    // its callbacks runs; disconnected slots are blanked during a raise and swept after it.
-    class Slots final : public signal_detail::SlotOwner {
-      public:
-        std::uint64_t Add(Callback callback) {
-            const std::uint64_t slotId = ++lastId_;
-            if (raising_ > 0) {
-                joining_.push_back({slotId, std::move(callback)});
-            } else {
-                slots_.push_back({slotId, std::move(callback)});
-            }
-            ++connected_;
-            return slotId;
-        }
+    using Slots = signal_detail::SignalSlots;
+    using Slot = Slots::Slot;
+    using Storage = Slots::Storage;
+    using Caller = void (*)(const Storage&, Args...);
 
-        void Disconnect(std::uint64_t slotId) noexcept override {
-            if (Blank(joining_, slotId) || Blank(slots_, slotId)) {
-                --connected_;
-                if (raising_ == 0)
-                    Sweep();
-            }
-        }
+    template <class F>
+    static constexpr bool kInPlace =
+        sizeof(F) <= sizeof(Storage) && alignof(F) <= alignof(void*) &&
+        std::is_trivially_copyable_v<F>&& std::is_trivially_destructible_v<F>&& std::is_invocable_v<
+            const F&, Args...>;
 
-        void Raise(Args... args) {
-            ++raising_;
-            struct EndOfRaise {
-                Slots& slots;
-                ~EndOfRaise() {
-                    if (--slots.raising_ == 0)
-                        slots.Sweep();
-                }
-            } end{*this};
-            const std::size_t count = slots_.size();
-            for (std::size_t i = 0; i < count; ++i)
-                if (Slot& slot = slots_[i]; slot.id != 0)
-                    slot.callback(args...);
-        }
+    template <class F>
+    static void CallInPlace(const Storage& storage, Args... args) {
+        const F& callable = *std::launder(reinterpret_cast<const F*>(storage.data()));
+        static_cast<void>(callable(std::forward<Args>(args)...));
+    }
 
-        [[nodiscard]] std::size_t connectedCount() const noexcept { return connected_; }
+    static const Callback* HeldIn(const Storage& storage) noexcept {
+        const Callback* held = nullptr;
+        std::memcpy(&held, storage.data(), sizeof(held));
+        return held;
+    }
+    static void CallHeld(const Storage& storage, Args... args) {
+        (*HeldIn(storage))(std::forward<Args>(args)...);
+    }
+    static void ReleaseHeld(Storage& storage) noexcept {
+        std::unique_ptr<const Callback> owned(HeldIn(storage));
+    }
 
-      private:
-        struct Slot {
-            std::uint64_t id = 0;  // zero once disconnected
-            Callback callback;
-        };
-
-        template <class List>
-        static bool Blank(List& list, std::uint64_t slotId) noexcept {
-            for (std::size_t i = 0; i < list.size(); ++i)
-                if (list[i].id == slotId) {
-                    list[i].id = 0;
-                    return true;
-                }
-            return false;
-        }
-
-        void Sweep() noexcept {
-            slots_.erase_if([](const Slot& slot) { return slot.id == 0; });
-            for (Slot& slot : joining_)
-                if (slot.id != 0)
-                    slots_.push_back(std::move(slot));
-            joining_.clear();
-        }
-
-        signal_detail::InPlaceList<Slot, 2> slots_;
-        std::vector<Slot> joining_;
-        std::uint64_t lastId_ = 0;
-        std::size_t connected_ = 0;
-        int raising_ = 0;
-    };
-
-    std::shared_ptr<Slots> slots_;  // made at the first connection
+    mutable Slots slots_;
 };
 
 }  // namespace hexisle
