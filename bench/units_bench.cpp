@@ -1,5 +1,8 @@
 // Unit framework costs: cached ability lookups (target: a cached hit in 10 ns or less), a
 // remembered miss, a unit's whole life, and a switch-off spreading through a tree.
+#include <memory>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "platform/scene/world.hpp"
@@ -108,6 +111,43 @@ void BM_AbilityDeactivatorThroughChain(benchmark::State& state) {
     state.SetComplexityN(depth);
 }
 BENCHMARK(BM_AbilityDeactivatorThroughChain)->Arg(8)->Arg(64);
+
+// A hex's shape: four abilities on the unit's object and one on each of three parts below it.
+BenchUnit& MakeHexShaped(World& world) {
+    GameObject& root = world.CreateObject("Hex");
+    World::CreationBatch batch(world);
+    BenchUnit& unit = root.AddComponent<BenchUnit>();
+    root.AddComponent<Slot<0>>();
+    root.AddComponent<Slot<1>>();
+    root.AddComponent<Slot<2>>();
+    root.AddComponent<Slot<3>>();
+    world.CreateObject("Ground", &root.transform()).AddComponent<Slot<4>>();
+    world.CreateObject("Trigger", &root.transform()).AddComponent<Slot<5>>();
+    world.CreateObject("Neighbours", &root.transform()).AddComponent<Slot<6>>();
+    return unit;
+}
+
+// Many hex-shaped units built apart, then initialized one after the other as a start-up's
+// first frame does, their memory cold from the build.
+void BM_UnitInitializeHexShaped(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>();
+        std::vector<BenchUnit*> units;
+        units.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            units.push_back(&MakeHexShaped(*world));
+        state.ResumeTiming();
+        for (BenchUnit* unit : units)
+            unit->Pick();
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
+}
+BENCHMARK(BM_UnitInitializeHexShaped)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hexisle

@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "platform/core/inline_list.hpp"
+#include "platform/core/prefetch.hpp"
 #include "platform/lifetime/lifetime_registry.hpp"
 #include "platform/scene/game_object.hpp"
 #include "units/unit_errors.hpp"
 #include "units/unit_interfaces.hpp"
 
 namespace hexisle {
+
+template <class U>
+class Unit;
 
 // Contract:
 // - Its unit constructs, initializes and disposes it; game abilities override Initialize (their
@@ -40,10 +44,6 @@ class Ability : public Behaviour, public IAbility<U> {
     [[nodiscard]] bool IsActive() const noexcept final { return isActive_; }
     [[nodiscard]] int DeactivatorsCount() const noexcept {
         return static_cast<int>(deactivators_.size());
-    }
-    // Known from construction on.
-    [[nodiscard]] const std::vector<AbilityRef>* innerAbilities() const noexcept {
-        return innerKnown_ ? &innerAbilities_ : nullptr;
     }
 
     HandlerId AddActivatedHandler(IAbilityBase::Handler handler) final {
@@ -80,6 +80,7 @@ class Ability : public Behaviour, public IAbility<U> {
 
     [[nodiscard]] Component& AbilityComponent() noexcept final { return *this; }
     [[nodiscard]] const Component& AbilityComponent() const noexcept final { return *this; }
+    [[nodiscard]] Ability* FrameworkAbility() noexcept final { return this; }
 
     void AbilityConstruct(U* unit) final {
         if (!unit_) {
@@ -88,10 +89,10 @@ class Ability : public Behaviour, public IAbility<U> {
             throw AbilityUnitError("An initialized ability cannot be given a unit: " +
                                    gameObject().ScenePath());
         }
-        std::vector<AbilityRef> inner;
+        std::vector<InnerAbility> inner;
         for (IAbility<U>* ability : gameObject().template GetComponentsInChildren<IAbility<U>>())
             if (&ability->AbilityComponent().gameObject() != &gameObject())
-                inner.emplace_back(ability);
+                inner.push_back({AbilityRef(ability), ability->FrameworkAbility()});
         innerAbilities_ = std::move(inner);
         innerKnown_ = true;
         if (!isConstructed_) {
@@ -100,22 +101,7 @@ class Ability : public Behaviour, public IAbility<U> {
         }
     }
 
-    void AbilityInitialize(U* unit) final {
-        if (isInitialized_) {
-            ReportGenericException(this);
-            return;
-        }
-        RequireOwnUnit(unit, "initialized");
-        Initialize();
-        isInitialized_ = true;
-        LifetimeRegistry::Announce(world(), *this, LifetimeMoment::Initialized);
-        canUpdateState_ = true;
-        if (gameObject().activeInHierarchy()) {
-            UpdateState();
-        } else {
-            OnDisable();
-        }
-    }
+    void AbilityInitialize(U* unit) final { InitializeFor(unit); }
 
     void AbilityDispose(U* unit) final {
         if (!isInitialized_) {
@@ -163,6 +149,15 @@ class Ability : public Behaviour, public IAbility<U> {
     virtual void OnDeactivated() {}
 
   private:
+    friend class Unit<U>;
+
+    // An ability below this one's object, with the framework's part of it when it is one (every
+    // game ability is), which state updates reach without the interface's calls.
+    struct InnerAbility {
+        AbilityRef ref;
+        Ability* framework = nullptr;
+    };
+
     static constexpr std::size_t kNotHeld = SIZE_MAX;
     // Kept inline: an island's abilities hold one or two each (their object, the transform of
     // the ability above) and get them without an allocation.
@@ -175,10 +170,40 @@ class Ability : public Behaviour, public IAbility<U> {
         return kNotHeld;
     }
 
+    // What its unit's start-up reads of it, for a pass that asks a unit or more ahead: its engine
+    // head and vtable pointer, then its flags and unit, then its deactivators and inner list.
+    // Only addresses are formed.
+    [[gnu::always_inline]] void FetchHeadForInitialize() const noexcept {
+        FetchLine(this);
+        FetchLine(this, 1);
+        FetchLine(this, 2);
+    }
+
+    // AbilityInitialize's steps; its unit calls them straight.
+    void InitializeFor(U* unit) {
+        if (isInitialized_) {
+            ReportGenericException(this);
+            return;
+        }
+        RequireOwnUnit(unit, "initialized");
+        Initialize();
+        isInitialized_ = true;
+        LifetimeRegistry::Announce(world(), *this, LifetimeMoment::Initialized);
+        canUpdateState_ = true;
+        if (gameObject().activeInHierarchy()) {
+            UpdateState();
+        } else {
+            AddDeactivator(gameObject());
+        }
+    }
+
     void RequireOwnUnit(const U* unit, std::string_view step) const {
-        if (!unit || unit != unit_.get())
-            throw AbilityUnitError("Ability " + std::string(step) +
-                                   " with another unit than its own: " + gameObject().ScenePath());
+        if (!unit || unit != unit_.get()) [[unlikely]]
+            RefuseOtherUnit(step);
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] void RefuseOtherUnit(std::string_view step) const {
+        throw AbilityUnitError("Ability " + std::string(step) +
+                               " with another unit than its own: " + gameObject().ScenePath());
     }
 
     void UpdateState() {
@@ -190,21 +215,8 @@ class Ability : public Behaviour, public IAbility<U> {
         }
         const bool wasActive = isActive_;
         isActive_ = deactivators_.empty();
-        // The inner abilities live on other objects: asked for together, their memory arrives
-        // at once instead of one wait per call. A destroyed one is only fetched, never read.
-        for (const AbilityRef& ref : innerAbilities_)
-            __builtin_prefetch(ref.Unchecked());
-        // Every ability on this object passes the same transform, so they count as one.
-        for (std::size_t i = 0; i < innerAbilities_.size(); ++i) {
-            IAbility<U>* inner = innerAbilities_[i].get();
-            if (!inner)
-                continue;
-            if (isActive_) {
-                inner->RemoveDeactivator(transform());
-            } else {
-                inner->AddDeactivator(transform());
-            }
-        }
+        if (!innerAbilities_.empty())
+            PassStateInward();
         if (isActive_ == wasActive)
             return;
         if (isActive_) {
@@ -216,8 +228,37 @@ class Ability : public Behaviour, public IAbility<U> {
         }
     }
 
-    // The flags first, right after the interface's vtable pointer that a unit's calls land on:
-    // the unit asks for that place ahead of its passes, and the flags come with it, as does
+    // Every ability on this object passes the same transform, so they count as one. The inner
+    // abilities live on other objects: their lists are asked for together, so their memory
+    // arrives at once instead of one wait per call; a destroyed one is only fetched, never read.
+    void PassStateInward() {
+        for (const InnerAbility& inner : innerAbilities_)
+            if (inner.framework)
+                __builtin_prefetch(&inner.framework->deactivators_);
+        Object& own = transform();
+        for (const InnerAbility& inner : innerAbilities_) {
+            IAbility<U>* live = inner.ref.get();
+            if (!live)
+                continue;
+            if (Ability* framework = inner.framework) {
+                framework->PassDeactivator(own, !isActive_);
+            } else if (isActive_) {
+                live->RemoveDeactivator(own);
+            } else {
+                live->AddDeactivator(own);
+            }
+        }
+    }
+    void PassDeactivator(Object& deactivator, bool add) {
+        if (add) {
+            AddDeactivator(deactivator);
+        } else if (!deactivators_.empty()) {
+            RemoveDeactivator(deactivator);
+        }
+    }
+
+    // What a unit's start-up reads first, right after the interface's vtable pointer that its
+    // calls land on: the flags, the unit it checks, the deactivators the state is made of, and
     // the inner list that every state update walks.
     bool isConstructed_ = false;
     bool isInitialized_ = false;
@@ -225,9 +266,9 @@ class Ability : public Behaviour, public IAbility<U> {
     bool canUpdateState_ = false;
     bool isDestroyed_ = false;
     bool innerKnown_ = false;  // constructed: innerAbilities_ holds the abilities below
-    std::vector<AbilityRef> innerAbilities_;
     Ref<U> unit_;
     InlineList<Ref<Object>, kInlineDeactivators> deactivators_;
+    std::vector<InnerAbility> innerAbilities_;
     HandlerList<IAbilityBase&> activated_;
     HandlerList<IAbilityBase&> deactivated_;
 };

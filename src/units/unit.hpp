@@ -11,6 +11,7 @@
 #include "platform/scene/game_object.hpp"
 #include "units/ability.hpp"
 #include "units/ability_lookup_cache.hpp"
+#include "units/fetch_range.hpp"
 #include "units/unit_errors.hpp"
 #include "units/unit_interfaces.hpp"
 
@@ -56,7 +57,8 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
             Log::Info(kWtf, this);
         for (IAbility<U>* ability : gameObject().template GetComponentsInChildren<IAbility<U>>()) {
             abilities_.emplace_back(ability);
-            abilityObjects_.push_back(&ability->AbilityComponent().gameObject());
+            steps_.push_back(
+                {ability->FrameworkAbility(), &ability->AbilityComponent().gameObject()});
         }
         for (const AbilityRef& ref : abilities_) {
             IAbility<U>& ability = *ref.Unchecked();
@@ -70,7 +72,17 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
             ReportGenericException(this);
             return;
         }
-        ForEachAbility([this](IAbility<U>& ability) { ability.AbilityInitialize(&self()); });
+        FetchAbilities();
+        for (std::size_t i = 0; i < abilities_.size(); ++i) {
+            IAbility<U>* ability = abilities_[i].get();
+            if (!ability)
+                continue;
+            if (Ability<U>* framework = steps_[i].framework) {
+                framework->InitializeFor(&self());
+            } else {
+                ability->AbilityInitialize(&self());
+            }
+        }
     }
 
     void Dispose() override {
@@ -79,6 +91,25 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
             return;
         }
         ForEachAbility([this](IAbility<U>& ability) { ability.AbilityDispose(&self()); });
+    }
+
+    // For a pass that initializes many units one after another (the start pass): what
+    // initializing this one reads, one link of the chain per stage, each stage reading only what
+    // the one before asked for; so the stages are made for units further and further ahead.
+    enum class FetchStage { Lists, ListContents, Abilities };
+    [[gnu::always_inline]] void FetchForInitialize(FetchStage stage) const noexcept {
+        switch (stage) {
+            case FetchStage::Lists:
+                FetchRange(&abilities_, &steps_ + 1);
+                break;
+            case FetchStage::ListContents:
+                FetchRange(abilities_.data(), abilities_.data() + abilities_.size());
+                FetchRange(steps_.data(), steps_.data() + steps_.size());
+                break;
+            case FetchStage::Abilities:
+                FetchAbilities();
+                break;
+        }
     }
 
   protected:
@@ -111,28 +142,39 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
         return static_cast<U&>(*this);
     }
 
-    // Abilities destroyed since the collection are skipped. They sit on several objects, so
-    // they are asked for together first: the interface's vtable pointer and the flags right
-    // after it, which may start the next cache line, and the activity flags of their objects,
-    // which each step reads after the ability's own start-up. Only addresses are formed.
-    template <class F>
-    void ForEachAbility(F&& step) {
-        constexpr std::size_t kFlagsEnd = 16;
+    // Abilities sit on several objects, so they are asked for together first: what a unit's
+    // start-up reads of each, and the activity flags of their objects, which each step reads
+    // after the ability's own start-up. Only addresses are formed.
+    [[gnu::always_inline]] void FetchAbilities() const noexcept {
         constexpr std::size_t kObjectFlagsEnd = 32;
         for (std::size_t i = 0; i < abilities_.size(); ++i) {
-            const char* ability = reinterpret_cast<const char*>(abilities_[i].Unchecked());
-            __builtin_prefetch(ability);
-            __builtin_prefetch(ability + kFlagsEnd - 1);
-            __builtin_prefetch(reinterpret_cast<const char*>(abilityObjects_[i]) + kObjectFlagsEnd -
-                               1);
+            if (const Ability<U>* framework = steps_[i].framework) {
+                framework->FetchHeadForInitialize();
+            } else {
+                FetchLine(abilities_[i].Unchecked());
+            }
+            FetchLine(reinterpret_cast<const char*>(steps_[i].object) + kObjectFlagsEnd - 1);
         }
+    }
+
+    // Abilities destroyed since the collection are skipped.
+    template <class F>
+    void ForEachAbility(F&& step) {
+        FetchAbilities();
         for (std::size_t i = 0; i < abilities_.size(); ++i)
             if (IAbility<U>* ability = abilities_[i].get())
                 step(*ability);
     }
 
+    // Of abilities_, index for index: the framework's part of each (none for another
+    // implementation), which the start-up pass calls without the interface, and its object.
+    struct AbilityStep {
+        Ability<U>* framework;
+        const GameObject* object;
+    };
+
     std::vector<AbilityRef> abilities_;
-    std::vector<const GameObject*> abilityObjects_;  // of abilities_, index for index
+    std::vector<AbilityStep> steps_;
     AbilityLookupCache cache_;
 };
 

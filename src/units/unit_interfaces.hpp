@@ -28,6 +28,8 @@ class IUnitBase {
 
 template <class U>
 class IAbility;
+template <class U>
+class Ability;
 
 template <class U>
 class IUnit : public IUnitBase {
@@ -80,6 +82,9 @@ class IAbility : public virtual IAbilityBase {
     virtual void AbilityConstruct(U* unit) = 0;
     virtual void AbilityInitialize(U* unit) = 0;
     virtual void AbilityDispose(U* unit) = 0;
+    // The framework's implementation behind this interface, or none for another one: a unit's
+    // start-up pass and the state updates reach it without the interface's calls.
+    [[nodiscard]] virtual Ability<U>* FrameworkAbility() noexcept { return nullptr; }
 
     // Through the unit.
     template <AbilityLookup T>

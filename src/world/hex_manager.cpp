@@ -52,8 +52,18 @@ enum class Pass : std::uint8_t { Register, Restore, OpenNeighbours };
         __builtin_prefetch(static_cast<const Object*>(next));
         HexManager::FetchRegistration(*next);
     } else if (pass == Pass::Restore) {
-        FetchBytes(&next->lookupCache(), sizeof(AbilityLookupCache));
+        next->lookupCache().FetchFirstHits();
     }
+}
+
+// The queries over the registry read one state per hex, each on a cold line of its own.
+constexpr std::size_t kStatesAhead = 8;
+
+[[gnu::always_inline]] inline void FetchStateAhead(const std::vector<Ref<Hex>>& hexes,
+                                                   std::size_t current) {
+    if (current + kStatesAhead < hexes.size())
+        if (const Hex* next = hexes[current + kStatesAhead].get())
+            __builtin_prefetch(&next->hexState);
 }
 
 // Entering a state reads the machine, then its parts, then the transforms of its looks, each a
@@ -88,9 +98,22 @@ constexpr std::size_t kPartsAhead = 2;
 
 }  // namespace
 
-Routine HexManager::InitializeHexes() {
+// A handle reads its hex's identity, each on a cold line of its own.
+std::vector<Ref<Hex>> HexManager::CollectHexes() {
+    constexpr std::size_t kIdentitiesAhead = 8;
     const std::vector<Hex*> collected = world().System<HexRoster>().HexesUnder(gameObject());
-    const std::vector<Ref<Hex>> found(collected.begin(), collected.end());
+    std::vector<Ref<Hex>> found;
+    found.reserve(collected.size());
+    for (std::size_t i = 0; i < collected.size(); ++i) {
+        if (i + kIdentitiesAhead < collected.size())
+            FetchLine(static_cast<const Object*>(collected[i + kIdentitiesAhead]));
+        found.emplace_back(collected[i]);
+    }
+    return found;
+}
+
+Routine HexManager::InitializeHexes() {
+    const std::vector<Ref<Hex>> found = CollectHexes();
     co_await Wait::Frame();
 
     hexes.reserve(hexes.size() + found.size());
@@ -165,17 +188,22 @@ void HexManager::OpenHexes(Hex& hex) {
 }
 
 int HexManager::GetOpenHexCount() const {
-    return static_cast<int>(std::ranges::count_if(hexes, [](const Ref<Hex>& hex) {
-        const Hex* live = hex.get();
-        return live && IsBought(live->hexState);
-    }));
+    int count = 0;
+    for (std::size_t i = 0; i < hexes.size(); ++i) {
+        FetchStateAhead(hexes, i);
+        if (const Hex* live = hexes[i].get(); live && IsBought(live->hexState))
+            ++count;
+    }
+    return count;
 }
 
 std::vector<Ref<Hex>> HexManager::GetOpenBuildHexes() const {
     std::vector<Ref<Hex>> open;
-    for (const Ref<Hex>& hex : hexes)
-        if (const Hex* live = hex.get(); live && live->hexState == HexState::Open)
-            open.push_back(hex);
+    for (std::size_t i = 0; i < hexes.size(); ++i) {
+        FetchStateAhead(hexes, i);
+        if (const Hex* live = hexes[i].get(); live && live->hexState == HexState::Open)
+            open.push_back(hexes[i]);
+    }
     Log::Error(std::to_string(open.size()));
     return open;
 }

@@ -63,6 +63,8 @@ class HexManager : public Singleton<HexManager> {
     void Start() override;
 
   private:
+    // The active hexes below the manager, in hierarchy order.
+    [[nodiscard]] std::vector<Ref<Hex>> CollectHexes();
     Routine InitializeHexes();
 };
 

@@ -3,6 +3,7 @@
 #include "world/hex_roster.hpp"
 
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "platform/core/prefetch.hpp"
@@ -60,8 +61,31 @@ void CollectPassingOverParts(const GameObject& node, std::vector<Hex*>& found) {
 
 }  // namespace
 
+void HexRoster::Announce(Hex& hex) {
+    hex._announcedAt = _announced.size();
+    _announced.emplace_back(hex);
+}
+
+void HexRoster::FetchInitializationAhead(const Hex& hex) const noexcept {
+    using Stage = Unit<Hex>::FetchStage;
+    // The stage for the hex `ahead` places on, from the next one out: the farther, the earlier
+    // the link.
+    constexpr Stage kStages[] = {Stage::Abilities, Stage::ListContents, Stage::Lists};
+    const std::size_t place = hex._announcedAt;
+    if (place >= _announced.size() || _announced[place].id() != hex.id())
+        return;
+    for (std::size_t ahead = 1; ahead <= std::size(kStages); ++ahead) {
+        if (place + ahead >= _announced.size())
+            return;
+        if (const Hex* next = _announced[place + ahead].get())
+            next->FetchForInitialize(kStages[ahead - 1]);
+    }
+}
+
 std::vector<Hex*> HexRoster::HexesUnder(const GameObject& root) {
-    std::erase_if(_announced, [](const Ref<Hex>& hex) { return !hex; });
+    if (std::erase_if(_announced, [](const Ref<Hex>& hex) { return !hex; }) > 0)
+        for (std::size_t i = 0; i < _announced.size(); ++i)
+            _announced[i]->_announcedAt = i;
     std::vector<Hex*> found;
     found.reserve(_announced.size());
     CollectPassingOverParts(root, found);
