@@ -53,15 +53,23 @@ void Log::Error(std::string_view message, const Object* context) {
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
     LogState& state = State();
-    LogLine line{level, std::string(message), context ? context->DescribeForLog() : std::string()};
-    if (state.terminalEnabled && level >= state.terminalLevel) {
-        if (line.context.empty()) {
-            std::fprintf(stderr, "[%s] %s\n", ToString(level).data(), line.message.c_str());
+    const bool toTerminal = state.terminalEnabled && level >= state.terminalLevel;
+    // A line nothing takes is not made: some carry a whole loaded save.
+    if (!toTerminal && state.sinks.empty())
+        return;
+    std::string where = context ? context->DescribeForLog() : std::string();
+    if (toTerminal) {
+        const int length = static_cast<int>(message.size());
+        if (where.empty()) {
+            std::fprintf(stderr, "[%s] %.*s\n", ToString(level).data(), length, message.data());
         } else {
-            std::fprintf(stderr, "[%s] %s (%s)\n", ToString(level).data(), line.message.c_str(),
-                         line.context.c_str());
+            std::fprintf(stderr, "[%s] %.*s (%s)\n", ToString(level).data(), length, message.data(),
+                         where.c_str());
         }
     }
+    if (state.sinks.empty())
+        return;
+    const LogLine line{level, std::string(message), std::move(where)};
     // A sink may add or remove sinks; iterate over a snapshot.
     const std::vector<SinkEntry> sinks = state.sinks;
     for (const SinkEntry& entry : sinks)

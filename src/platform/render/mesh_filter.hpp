@@ -11,7 +11,9 @@ namespace hexisle {
 class MeshFilter : public Component {
   public:
     MeshFilter() = default;
-    explicit MeshFilter(Mesh mesh) : mesh_(std::move(mesh)) {}
+    // Taken by reference: a by-value mesh would move its asset name twice per filter.
+    explicit MeshFilter(const Mesh& mesh) : mesh_(mesh) {}
+    explicit MeshFilter(Mesh&& mesh) : mesh_(std::move(mesh)) {}
 
     [[nodiscard]] const Mesh& mesh() const noexcept { return mesh_; }
     void SetMesh(Mesh mesh) { mesh_ = std::move(mesh); }

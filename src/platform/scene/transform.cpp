@@ -38,6 +38,16 @@ glm::vec3 UndoLevels(const Transform& transform, glm::vec3 world) noexcept {
             scale.z != 0.f ? scaled.z / scale.z : scaled.z};
 }
 
+// The product of two affine matrices (last rows 0, 0, 0, 1): 48 multiplications instead of a
+// general product's 64, and the same numbers, as the terms left out are zeros.
+glm::mat4 ComposeAffine(const glm::mat4& outer, const glm::mat4& inner) noexcept {
+    glm::mat4 result;
+    for (int c = 0; c < 3; ++c)
+        result[c] = outer[0] * inner[c].x + outer[1] * inner[c].y + outer[2] * inner[c].z;
+    result[3] = outer[0] * inner[3].x + outer[1] * inner[3].y + outer[2] * inner[3].z + outer[3];
+    return result;
+}
+
 }  // namespace
 
 glm::quat Transform::FromEuler(glm::vec3 degrees) noexcept {
@@ -99,7 +109,7 @@ const Transform::WorldValues& Transform::Cached() const noexcept {
     local[3] = glm::vec4(localPosition_, 1.f);
     if (parent_) {
         const WorldValues& above = parent_->Cached();
-        worldValues_.localToWorld = above.localToWorld * local;
+        worldValues_.localToWorld = ComposeAffine(above.localToWorld, local);
         worldValues_.rotation = above.rotation * localRotation_;
         worldValues_.lossyScale = above.lossyScale * localScale_;
         worldValues_.flatAxisOnChain = above.flatAxisOnChain || HasFlatAxis(localScale_);
@@ -118,13 +128,17 @@ glm::mat4 Transform::localToWorldMatrix() const noexcept {
     return Cached().localToWorld;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const noexcept {
+const glm::mat4& Transform::CachedInverse() const noexcept {
     Cached();
     if (!inverseCached_) {
         worldValues_.worldToLocal = glm::inverse(worldValues_.localToWorld);
         inverseCached_ = true;
     }
     return worldValues_.worldToLocal;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const noexcept {
+    return CachedInverse();
 }
 
 glm::vec3 Transform::position() const noexcept {
@@ -156,7 +170,7 @@ glm::vec3 Transform::TransformPoint(glm::vec3 local) const noexcept {
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const noexcept {
     if (!Cached().flatAxisOnChain)
-        return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.f));
+        return glm::vec3(CachedInverse() * glm::vec4(world, 1.f));
     return UndoLevels(*this, world);
 }
 

@@ -1,6 +1,7 @@
 // Transform: local position, rotation and scale of a scene object, its parent and ordered children.
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -88,12 +89,14 @@ class Transform : public Component {
     // World values, derived from the parents' on first use and kept until this transform or one
     // above it changes. A cached transform always has a cached parent, so forgetting stops at
     // the first transform below that has nothing cached.
+    // Left unset until first derived: tens of thousands of transforms are made at once, and the
+    // flags beside the local values say whether these hold.
     struct WorldValues {
-        bool flatAxisOnChain = false;  // a zero scale here or above: no inverse matrix
-        glm::quat rotation{1.f, 0.f, 0.f, 0.f};
-        glm::vec3 lossyScale{1.f};
-        glm::mat4 localToWorld{1.f};
-        glm::mat4 worldToLocal{1.f};
+        bool flatAxisOnChain;  // a zero scale here or above: no inverse matrix
+        glm::quat rotation;
+        glm::vec3 lossyScale;
+        glm::mat4 localToWorld;
+        glm::mat4 worldToLocal;
     };
 
     // After any change of the local values or of the parent.
@@ -102,7 +105,16 @@ class Transform : public Component {
             ForgetWorldValuesBelow();
     }
     void ForgetWorldValuesBelow() noexcept;
+    // The smallest heap block holds three pointers: a parent's first few children cost one
+    // block instead of a growing one.
+    void AdoptChild(Transform& child) {
+        constexpr std::size_t kFirstRoom = 3;
+        if (children_.capacity() == 0)
+            children_.reserve(kFirstRoom);
+        children_.push_back(&child);
+    }
     const WorldValues& Cached() const noexcept;
+    const glm::mat4& CachedInverse() const noexcept;
 
     // The hierarchy first: walks over the tree read it and nothing else of a transform.
     Transform* parent_ = nullptr;

@@ -71,7 +71,7 @@ void World::FinishObject(GameObject& object, Transform* parent) {
     if (parent) {
         object.transform_->parent_ = parent;
         object.transform_->MarkMoved();
-        parent->children_.push_back(object.transform_);
+        parent->AdoptChild(*object.transform_);
         GameObject& parentObject = parent->gameObject();
         parentObject.hasChildren_ = true;
         object.parentActive_ = parentObject.activeInHierarchy_;
@@ -464,8 +464,11 @@ void World::RefreshActivity(GameObject& object) {
     for (Component* c : scratch.leaving) {
         if ((c->destroying_ && !c->IsAlive()) || c->gameObject().activeInHierarchy_)
             continue;
-        DeactivateComponent(*c);
-        routines_.StopAll(*c);
+        // Called only for what there is to undo: an OnDisable owed, a routine running.
+        if (c->enabledCalled_)
+            DeactivateComponent(*c);
+        if (c->routineHead_ != 0)
+            routines_.StopAll(*c);
     }
     if (!scratch.turnedOn.empty()) {
         // Each entry reads its component: all of them asked for first, as above.
@@ -514,7 +517,7 @@ void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
     DetachFromParentOrScene(object);
     if (parent) {
         t.parent_ = parent;
-        parent->children_.push_back(&t);
+        parent->AdoptChild(t);
         GameObject& parentObject = parent->gameObject();
         parentObject.hasChildren_ = true;
         object.parentActive_ = parentObject.activeInHierarchy_;

@@ -1,0 +1,140 @@
+// Bump allocation of scene objects from aligned chunks that are reused whole.
+#include "platform/scene/object_memory.hpp"
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+namespace hexisle {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kEveryBlockFromHeap = true;
+#else
+constexpr bool kEveryBlockFromHeap = false;
+#endif
+
+constexpr std::size_t kBlockAlignment = alignof(std::max_align_t);
+
+// At the start of each chunk; chunks are aligned to their size, so a block finds its chunk by
+// rounding its address down.
+struct Chunk {
+    std::size_t used = 0;  // bytes handed out from the start, header included
+    std::size_t live = 0;  // blocks not yet released
+    Chunk* nextKept = nullptr;
+};
+
+constexpr std::size_t kHeaderBytes =
+    (sizeof(Chunk) + kBlockAlignment - 1) / kBlockAlignment * kBlockAlignment;
+
+// Engine registry: constant-initialized, so it outlives every object, static ones included.
+struct Chunks {
+    Chunk* current = nullptr;
+    Chunk* kept = nullptr;  // emptied chunks, lowest address first
+    std::size_t keptCount = 0;
+    std::size_t inUse = 0;
+};
+constinit Chunks gChunks;
+
+[[nodiscard]] constexpr std::size_t RoundUp(std::size_t bytes) noexcept {
+    return (bytes + kBlockAlignment - 1) / kBlockAlignment * kBlockAlignment;
+}
+
+[[nodiscard]] Chunk* ChunkOf(void* block) noexcept {
+    return reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) &
+                                    ~(ObjectMemory::kChunkBytes - 1));
+}
+
+// Kept in address order: the next build takes the lowest first and runs upwards, as a fresh
+// heap would.
+void Keep(Chunk* chunk) noexcept {
+    if (gChunks.keptCount == ObjectMemory::kKeptChunks) {
+        std::free(chunk);
+        return;
+    }
+    Chunk** link = &gChunks.kept;
+    while (*link && *link < chunk)
+        link = &(*link)->nextKept;
+    chunk->nextKept = *link;
+    *link = chunk;
+    ++gChunks.keptCount;
+}
+
+[[nodiscard]] Chunk* NextChunk() {
+    Chunk* chunk = gChunks.kept;
+    if (chunk) {
+        gChunks.kept = chunk->nextKept;
+        --gChunks.keptCount;
+    } else {
+        void* memory = std::aligned_alloc(ObjectMemory::kChunkBytes, ObjectMemory::kChunkBytes);
+        if (!memory)
+            throw std::bad_alloc();
+        chunk = ::new (memory) Chunk;
+    }
+    chunk->used = kHeaderBytes;
+    chunk->live = 0;
+    chunk->nextKept = nullptr;
+    ++gChunks.inUse;
+    return chunk;
+}
+
+// A chunk left behind while it still has live blocks goes back once the last of them does.
+void LeaveCurrent() noexcept {
+    Chunk* left = gChunks.current;
+    gChunks.current = nullptr;
+    if (left && left->live == 0) {
+        --gChunks.inUse;
+        Keep(left);
+    }
+}
+
+}  // namespace
+
+void* ObjectMemory::Allocate(std::size_t bytes) {
+    if (kEveryBlockFromHeap || bytes > kLargestBlock)
+        return ::operator new(bytes);
+    const std::size_t rounded = RoundUp(bytes == 0 ? 1 : bytes);
+    Chunk* chunk = gChunks.current;
+    if (!chunk || chunk->used + rounded > kChunkBytes) {
+        Chunk* fresh = NextChunk();
+        LeaveCurrent();
+        gChunks.current = chunk = fresh;
+    }
+    void* block = reinterpret_cast<char*>(chunk) + chunk->used;
+    chunk->used += rounded;
+    ++chunk->live;
+    return block;
+}
+
+void ObjectMemory::Release(void* block, std::size_t bytes) noexcept {
+    if (!block)
+        return;
+    if (kEveryBlockFromHeap || bytes > kLargestBlock) {
+        ::operator delete(block, bytes);
+        return;
+    }
+    Chunk* chunk = ChunkOf(block);
+    if (--chunk->live != 0)
+        return;
+    if (chunk == gChunks.current) {
+        // Emptied while still cutting: it starts again from its beginning.
+        chunk->used = kHeaderBytes;
+        return;
+    }
+    --gChunks.inUse;
+    Keep(chunk);
+}
+
+bool ObjectMemory::CutsFromChunks() noexcept {
+    return !kEveryBlockFromHeap;
+}
+
+std::size_t ObjectMemory::chunksInUse() noexcept {
+    return gChunks.inUse;
+}
+
+std::size_t ObjectMemory::chunksKept() noexcept {
+    return gChunks.keptCount;
+}
+
+}  // namespace hexisle
