@@ -496,10 +496,11 @@ bool PhysicsWorld::HearsContacts(const GameObject& object) noexcept {
 // Solids touch a little before they overlap: the carried side is grown by the contact offset.
 bool PhysicsWorld::Touching(const Proxy& a, const Proxy& b) noexcept {
     if (a.isTrigger || b.isTrigger) {
-        if (SphereMissesBounds(a.shape, b.bounds) || SphereMissesBounds(b.shape, a.bounds))
-            return false;
+        // A tile's sphere against the prisms around it is settled here, before the bounds.
         if (const QuickAnswer quick = QuickOverlap(a.shape, b.shape); quick != QuickAnswer::kUnsure)
             return quick == QuickAnswer::kOverlap;
+        if (SphereMissesBounds(a.shape, b.bounds) || SphereMissesBounds(b.shape, a.bounds))
+            return false;
         return Overlap(a.shape, b.shape);
     }
     if (a.body.IsNone())
