@@ -2,8 +2,9 @@
 #include "platform/scene/object_memory.hpp"
 
 #include <cstdint>
-#include <cstdlib>
 #include <new>
+
+#include <sys/mman.h>
 
 namespace hexisle {
 namespace {
@@ -27,12 +28,20 @@ struct Chunk {
 constexpr std::size_t kHeaderBytes =
     (sizeof(Chunk) + kBlockAlignment - 1) / kBlockAlignment * kBlockAlignment;
 
+// Chunks are cut from regions of this size, aligned to it, which the kernel may back with huge
+// pages: a start-up touches ~150,000 objects cold, and with small pages most of its time went to
+// page faults and address-translation misses.
+constexpr std::size_t kRegionBytes = std::size_t{2} << 20;
+static_assert(kRegionBytes % ObjectMemory::kChunkBytes == 0);
+
 // Engine registry: constant-initialized, so it outlives every object, static ones included.
 struct Chunks {
     Chunk* current = nullptr;
     Chunk* kept = nullptr;  // emptied chunks, lowest address first
     std::size_t keptCount = 0;
     std::size_t inUse = 0;
+    char* regionRest = nullptr;  // not yet cut from the newest region
+    std::size_t regionRestBytes = 0;
 };
 constinit Chunks gChunks;
 
@@ -45,11 +54,42 @@ constinit Chunks gChunks;
                                     ~(ObjectMemory::kChunkBytes - 1));
 }
 
+[[nodiscard]] char* MapRegion() {
+    // Twice the size, so an aligned region fits; the ends are handed back at once.
+    void* mapped =
+        mmap(nullptr, 2 * kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kRegionBytes - 1) & ~(kRegionBytes - 1);
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    if (const std::uintptr_t tail = start + 2 * kRegionBytes - (aligned + kRegionBytes))
+        munmap(reinterpret_cast<void*>(aligned + kRegionBytes), tail);
+    char* region = reinterpret_cast<char*>(aligned);
+#if defined(MADV_HUGEPAGE)
+    // Only advice: where huge pages are off the region is used with small ones.
+    madvise(region, kRegionBytes, MADV_HUGEPAGE);
+#endif
+    return region;
+}
+
+[[nodiscard]] void* CutFreshChunk() {
+    if (gChunks.regionRestBytes == 0) {
+        gChunks.regionRest = MapRegion();
+        gChunks.regionRestBytes = kRegionBytes;
+    }
+    void* memory = gChunks.regionRest;
+    gChunks.regionRest += ObjectMemory::kChunkBytes;
+    gChunks.regionRestBytes -= ObjectMemory::kChunkBytes;
+    return memory;
+}
+
 // Kept in address order: the next build takes the lowest first and runs upwards, as a fresh
 // heap would.
 void Keep(Chunk* chunk) noexcept {
     if (gChunks.keptCount == ObjectMemory::kKeptChunks) {
-        std::free(chunk);
+        munmap(chunk, ObjectMemory::kChunkBytes);
         return;
     }
     Chunk** link = &gChunks.kept;
@@ -66,10 +106,7 @@ void Keep(Chunk* chunk) noexcept {
         gChunks.kept = chunk->nextKept;
         --gChunks.keptCount;
     } else {
-        void* memory = std::aligned_alloc(ObjectMemory::kChunkBytes, ObjectMemory::kChunkBytes);
-        if (!memory)
-            throw std::bad_alloc();
-        chunk = ::new (memory) Chunk;
+        chunk = ::new (CutFreshChunk()) Chunk;
     }
     chunk->used = kHeaderBytes;
     chunk->live = 0;

@@ -8,9 +8,10 @@ namespace hexisle {
 // Blocks are cut in address order from large aligned chunks, with no header per block: a tree
 // built at once lies in the order its walks read it. A freed block is not handed out again; its
 // chunk goes back for reuse once every block in it is free, so a scene built after a tear-down is
-// as compact as the first. Emptied chunks are kept, up to a bound, for the next build. Blocks
-// larger than kLargestBlock, and every block under the address sanitizer (which must see each
-// one), come from the heap. Single-threaded, like the rest of the scene.
+// as compact as the first. Emptied chunks are kept, up to a bound, for the next build. Chunks are
+// cut from 2 MB regions the kernel is asked to back with huge pages. Blocks larger than
+// kLargestBlock, and every block under the address sanitizer (which must see each one), come from
+// the heap. Single-threaded, like the rest of the scene.
 class ObjectMemory {
   public:
     static constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
