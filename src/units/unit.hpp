@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/core/log.hpp"
+#include "platform/core/prefetch.hpp"
 #include "platform/lifetime/lifetime_behaviour.hpp"
 #include "platform/scene/game_object.hpp"
 #include "units/ability.hpp"
 #include "units/ability_lookup_cache.hpp"
-#include "units/fetch_range.hpp"
 #include "units/unit_errors.hpp"
 #include "units/unit_interfaces.hpp"
 
