@@ -1,6 +1,7 @@
 // Unit framework costs: cached ability lookups (target: a cached hit in 10 ns or less), a
 // remembered miss, a unit's whole life, and a switch-off spreading through a tree.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -27,18 +28,19 @@ template <int N>
 class Slot : public Ability<BenchUnit> {};
 class MarkedSlot : public Ability<BenchUnit>, public Marker {};
 
+// A unit on `object` with one ability of each Slot<N> beside it, in order.
+template <int... N>
+BenchUnit& AddUnitWithSlots(GameObject& object, std::integer_sequence<int, N...>) {
+    BenchUnit& unit = object.AddComponent<BenchUnit>();
+    (object.AddComponent<Slot<N>>(), ...);
+    return unit;
+}
+
 // Eight abilities of distinct classes on one object, the marked one last: the slowest hit.
 BenchUnit& MakeUnit(World& world) {
     GameObject& root = world.CreateObject("Unit");
     World::CreationBatch batch(world);
-    BenchUnit& unit = root.AddComponent<BenchUnit>();
-    root.AddComponent<Slot<0>>();
-    root.AddComponent<Slot<1>>();
-    root.AddComponent<Slot<2>>();
-    root.AddComponent<Slot<3>>();
-    root.AddComponent<Slot<4>>();
-    root.AddComponent<Slot<5>>();
-    root.AddComponent<Slot<6>>();
+    BenchUnit& unit = AddUnitWithSlots(root, std::make_integer_sequence<int, 7>{});
     root.AddComponent<MarkedSlot>();
     return unit;
 }
@@ -116,11 +118,7 @@ BENCHMARK(BM_AbilityDeactivatorThroughChain)->Arg(8)->Arg(64);
 BenchUnit& MakeHexShaped(World& world) {
     GameObject& root = world.CreateObject("Hex");
     World::CreationBatch batch(world);
-    BenchUnit& unit = root.AddComponent<BenchUnit>();
-    root.AddComponent<Slot<0>>();
-    root.AddComponent<Slot<1>>();
-    root.AddComponent<Slot<2>>();
-    root.AddComponent<Slot<3>>();
+    BenchUnit& unit = AddUnitWithSlots(root, std::make_integer_sequence<int, 4>{});
     world.CreateObject("Ground", &root.transform()).AddComponent<Slot<4>>();
     world.CreateObject("Trigger", &root.transform()).AddComponent<Slot<5>>();
     world.CreateObject("Neighbours", &root.transform()).AddComponent<Slot<6>>();

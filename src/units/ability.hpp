@@ -193,7 +193,7 @@ class Ability : public Behaviour, public IAbility<U> {
         if (gameObject().activeInHierarchy()) {
             UpdateState();
         } else {
-            AddDeactivator(gameObject());
+            OnDisable();
         }
     }
 

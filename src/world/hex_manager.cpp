@@ -62,7 +62,8 @@ constexpr std::size_t kStatesAhead = 8;
 [[gnu::always_inline]] inline void FetchStateAhead(const std::vector<Ref<Hex>>& hexes,
                                                    std::size_t current) {
     if (current + kStatesAhead < hexes.size())
-        if (const Hex* next = hexes[current + kStatesAhead].get())
+        // Only an address is formed: a destroyed hex is fetched, never read.
+        if (const Hex* next = hexes[current + kStatesAhead].Unchecked())
             __builtin_prefetch(&next->hexState);
 }
 

@@ -17,6 +17,10 @@ constexpr bool kEveryBlockFromHeap = false;
 
 constexpr std::size_t kBlockAlignment = alignof(std::max_align_t);
 
+[[nodiscard]] constexpr std::size_t RoundUp(std::size_t bytes) noexcept {
+    return (bytes + kBlockAlignment - 1) / kBlockAlignment * kBlockAlignment;
+}
+
 // At the start of each chunk; chunks are aligned to their size, so a block finds its chunk by
 // rounding its address down.
 struct Chunk {
@@ -25,8 +29,7 @@ struct Chunk {
     Chunk* nextKept = nullptr;
 };
 
-constexpr std::size_t kHeaderBytes =
-    (sizeof(Chunk) + kBlockAlignment - 1) / kBlockAlignment * kBlockAlignment;
+constexpr std::size_t kHeaderBytes = RoundUp(sizeof(Chunk));
 
 // Chunks are cut from regions of this size, aligned to it, which the kernel may back with huge
 // pages: a start-up touches ~150,000 objects cold, and with small pages most of its time went to
@@ -44,10 +47,6 @@ struct Chunks {
     std::size_t regionRestBytes = 0;
 };
 constinit Chunks gChunks;
-
-[[nodiscard]] constexpr std::size_t RoundUp(std::size_t bytes) noexcept {
-    return (bytes + kBlockAlignment - 1) / kBlockAlignment * kBlockAlignment;
-}
 
 [[nodiscard]] Chunk* ChunkOf(void* block) noexcept {
     return reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) &

@@ -15,6 +15,8 @@ struct ShakePattern {
     std::uint16_t segments = 2;  // swings over the whole shake
     bool fadeOut = true;
 
+    ShakePattern() noexcept { SetSeed(0); }
+
     // vibrato swings per second over `seconds`, at least two so the value leaves and returns.
     [[nodiscard]] static std::uint16_t SegmentsFor(int vibrato, float seconds) noexcept;
 
@@ -30,7 +32,7 @@ struct ShakePattern {
     [[nodiscard]] glm::vec3 Corner(std::uint32_t index) const noexcept;
 
     std::uint32_t seed_ = 0;
-    glm::vec3 firstSwing_{0.f, 1.f, 0.f};  // of seed_
+    glm::vec3 firstSwing_;  // of seed_
 };
 
 }  // namespace hexisle
