@@ -1,6 +1,6 @@
 // Game scene benchmarks: the start-up to the first frames (registering the scene, building it
 // from the island data, the registry's four start-up frames) on the shipped island and on
-// generated islands of 100 and 10,000 hexes.
+// generated islands of 100, 1,000 and 10,000 hexes.
 #include <cstdint>
 #include <memory>
 
@@ -43,7 +43,11 @@ void BM_GameSceneStartUpGenerated(benchmark::State& state) {
     StartUp(state, std::make_shared<const IslandData>(
                        GenerateIsland(static_cast<int>(state.range(0)), kSeed)));
 }
-BENCHMARK(BM_GameSceneStartUpGenerated)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneStartUpGenerated)
+    ->Arg(100)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_GameSceneStartUpShipped(benchmark::State& state) {
     StartUp(state, std::make_shared<const IslandData>(LoadIslandFile(DefaultIslandPath())));

@@ -113,7 +113,12 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["reports_per_step"] = benchmark::Counter(
         static_cast<double>(scene.reports - reportsBefore), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PhysicsStep)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)
+    ->Arg(1000)
+    ->Arg(2500)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMicrosecond);
 
 #ifdef HEXISLE_BENCH_BOX2D
 

@@ -1,14 +1,11 @@
-// The hex save record of a generated island turned into stored text and read back, as the save
-// store does at every changed frame and at every start.
+// The hex save record turned into stored text and read back, as the save store does at every
+// changed frame and at every start: the shipped island's 97 hexes and a generated 10,000.
 #include <benchmark/benchmark.h>
 
-#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
-#include <utility>
 
-#include "frame/json_record_scan.hpp"
-#include "frame/json_record_text.hpp"
 #include "frame/save_manager.hpp"
 #include "platform/settings/settings_store.hpp"
 #include "world/save_hexes.hpp"
@@ -32,44 +29,39 @@ void BM_SaveRecordWrite(benchmark::State& state) {
         benchmark::DoNotOptimize(WriteRecordIndented(record, SaveManager::kNeedSave, false));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SaveRecordWrite)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRecordWrite)->Arg(97)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
-// A rewrite, as every later pass of the save store makes one: room for the last text's length
-// is made at once, over the memory of the text the store held before, and the new text is
-// exchanged for it in the settings store.
+// A rewrite, as every later pass of the save store makes one, handed to the settings store.
 void BM_SaveRecordRewriteIntoStore(benchmark::State& state) {
     SaveHexes::HexesSaves record = Record(static_cast<int>(state.range(0)));
     const std::unique_ptr<SettingsStore> store = SettingsStore::InMemory();
     const std::string key = SaveManager::KeyOf<SaveHexes::HexesSaves>();
-    std::size_t lastSize = 0;
-    std::string spare;
     int flip = 0;
     for (auto _ : state) {
         // One hex changes state between passes, as on a purchase.
         record.hexDatas[0].state = (++flip % 2 == 0) ? HexState::Open : HexState::Close;
-        std::string text =
-            WriteRecordIndented(record, SaveManager::kNeedSave, false, lastSize, std::move(spare));
-        lastSize = text.size();
-        spare = store->ExchangeString(key, std::move(text));
+        store->SetString(key, WriteRecordIndented(record, SaveManager::kNeedSave, false));
         store->FlushIfDirty();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SaveRecordRewriteIntoStore)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRecordRewriteIntoStore)->Arg(97)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveRecordRead(benchmark::State& state) {
     const std::string text = WriteRecordIndented(Record(static_cast<int>(state.range(0))),
                                                  SaveManager::kNeedSave, false);
     for (auto _ : state) {
-        SaveHexes::HexesSaves record;
-        if (!ScanRecordIndented(text, SaveManager::kMaxSaveDepth, record, SaveManager::kNeedSave,
-                                record.NeedSave))
+        const std::optional<Json> tree = ParseLimited(text, SaveManager::kMaxSaveDepth);
+        if (!tree)
             state.SkipWithError("our own text was refused");
+        SaveHexes::HexesSaves record;
+        ReadMembers(*tree, record);
+        ReadMember(*tree, SaveManager::kNeedSave, record.NeedSave);
         benchmark::DoNotOptimize(record.hexDatas.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SaveRecordRead)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRecordRead)->Arg(97)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hexisle

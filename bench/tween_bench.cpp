@@ -144,7 +144,7 @@ void BM_TweenHidePartsOfTiles(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tiles) * 4);
 }
-BENCHMARK(BM_TweenHidePartsOfTiles)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TweenHidePartsOfTiles)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 #ifdef HEXISLE_BENCH_TWEENY
 // The same 32,000 out-quad float tweens, ours and tweeny's, one frame each per iteration.

@@ -145,7 +145,7 @@ void BM_UnitInitializeHexShaped(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
 }
-BENCHMARK(BM_UnitInitializeHexShaped)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnitInitializeHexShaped)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hexisle

@@ -87,11 +87,13 @@ void StartUp(benchmark::State& state, bool fromSave) {
 void BM_WorldStartUpFromEmptyStore(benchmark::State& state) {
     StartUp(state, false);
 }
+BENCHMARK(BM_WorldStartUpFromEmptyStore)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldStartUpFromEmptyStore)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WorldStartUpFromFullSave(benchmark::State& state) {
     StartUp(state, true);
 }
+BENCHMARK(BM_WorldStartUpFromFullSave)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldStartUpFromFullSave)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A settled island: start-up done, every animation over, the worker standing still.
@@ -106,7 +108,7 @@ void BM_WorldIdleFrame(benchmark::State& state) {
     Log::SetTerminalEnabled(true);
     state.counters["hexes"] = side * side;
 }
-BENCHMARK(BM_WorldIdleFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldIdleFrame)->Arg(10)->Arg(32)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // The registry's first start-up step: the hexes below it in hierarchy order, through the roster
 // and, for comparison, through the full search over every part of every hex.

@@ -100,6 +100,16 @@ void ReadMembers(const Json& in, T& record) {
         T::JsonMembers());
 }
 
+// The record as indented text with one more member after its own, as saves are stored.
+template <JsonRecord T>
+[[nodiscard]] std::string WriteRecordIndented(const T& record, std::string_view extraName,
+                                              bool extraValue) {
+    Json json = Json::object();
+    WriteMembers(json, record);
+    json[std::string(extraName)] = extraValue;
+    return WriteIndented(json);
+}
+
 }  // namespace hexisle
 
 // Records nest inside lists and other records, whatever namespace they are declared in.

@@ -55,10 +55,7 @@ void SaveManager::Save(std::type_index type, std::string_view name) {
 
 void SaveManager::Write(Entry& entry) {
     entry.record->NeedSave = false;
-    std::string text = entry.write(*entry.record, entry.lastTextSize, std::move(entry.spareText));
-    entry.lastTextSize = text.size();
-    // Moved, not copied: a full hex save is over a megabyte.
-    entry.spareText = store().ExchangeString(entry.key, std::move(text));
+    store().SetString(entry.key, entry.write(*entry.record));
 }
 
 void SaveManager::OnDestroy() {
@@ -72,18 +69,13 @@ void SaveManager::OnDestroy() {
     Singleton<SaveManager>::OnDestroy();
 }
 
-bool SaveManager::ReadStoredText(const std::string& key, std::string_view& text) {
+bool SaveManager::ReadStored(const std::string& key, Json& out) {
     const SettingsStore& settings = store();
     if (!settings.HasKey(key))
         return false;
     // A key holding a number reads as empty text, which is unreadable.
-    const std::string* stored = settings.FindString(key);
-    text = stored ? std::string_view(*stored) : std::string_view();
+    const std::string text = settings.GetString(key);
     Log::Error(text, this);
-    return true;
-}
-
-bool SaveManager::ParseStored(const std::string& key, const std::string& text, Json& out) {
     std::string why;
     if (std::optional<Json> parsed = ParseLimited(text, kMaxSaveDepth, &why)) {
         if (parsed->is_object()) {

@@ -2,7 +2,6 @@
 // indented JSON text in the settings store under "save_" + the record's full name.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,8 +10,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "frame/json_record_scan.hpp"
-#include "frame/json_record_text.hpp"
 #include "frame/save_data.hpp"
 #include "frame/singleton.hpp"
 #include "platform/json/json.hpp"
@@ -82,29 +79,18 @@ class SaveManager : public Singleton<SaveManager> {
         const std::type_info* typeInfo;  // of `type`, compared first
         std::string key;
         std::shared_ptr<ISaveData> record;
-        std::string (*write)(const ISaveData&, std::size_t expectedSize, std::string memory);
-        std::size_t lastTextSize = 0;  // room made at once for the next text
-        // The text the store held before the last write: the next one is written over it, so a
-        // save of a megabyte takes no fresh memory (and no clearing of it) each time.
-        std::string spareText;
+        std::string (*write)(const ISaveData&);
     };
 
     template <SaveRecord T>
-    static std::string Write(const ISaveData& record, std::size_t expectedSize,
-                             std::string memory) {
+    static std::string Write(const ISaveData& record) {
         // The record's last property; cleared before writing.
-        return WriteRecordIndented(static_cast<const T&>(record), kNeedSave, false, expectedSize,
-                                   std::move(memory));
+        return WriteRecordIndented(static_cast<const T&>(record), kNeedSave, false);
     }
     template <SaveRecord T>
     void Remember(std::shared_ptr<T> record) {
-        saves_.push_back({std::type_index(typeid(T)),
-                          &typeid(T),
-                          KeyOf<T>(),
-                          std::move(record),
-                          &Write<T>,
-                          0,
-                          {}});
+        saves_.push_back(
+            {std::type_index(typeid(T)), &typeid(T), KeyOf<T>(), std::move(record), &Write<T>});
     }
 
     [[nodiscard]] SettingsStore& store() const;
@@ -113,11 +99,9 @@ class SaveManager : public Singleton<SaveManager> {
     [[nodiscard]] const Entry* Find(const std::type_info& type) const noexcept;
     void Save(std::type_index type, std::string_view name);
     void Write(Entry& entry);
-    // The stored text, read in place and logged; false when nothing is stored. The view holds
-    // until the key is next written or deleted.
-    [[nodiscard]] bool ReadStoredText(const std::string& key, std::string_view& text);
-    // The stored object into `out`; false after moving unreadable text aside.
-    [[nodiscard]] bool ParseStored(const std::string& key, const std::string& text, Json& out);
+    // The stored object into `out`, its text logged; false when nothing is stored or after
+    // moving unreadable text aside.
+    [[nodiscard]] bool ReadStored(const std::string& key, Json& out);
     void KeepUnreadable(const std::string& key, const std::string& text, const std::string& why);
     void DeleteKey(const std::string& key);
 
@@ -140,25 +124,13 @@ template <SaveRecord T>
 std::shared_ptr<T> SaveManager::Load() {
     if (Find(std::type_index(typeid(T))))
         throw std::logic_error("Save already loaded: " + std::string(T::kFullName));
-    const std::string key = KeyOf<T>();
-    std::string_view text;
-    if (!ReadStoredText(key, text))
+    Json stored;
+    if (!ReadStored(KeyOf<T>(), stored))
         return nullptr;
-    const std::size_t textSize = text.size();
     auto record = std::make_shared<T>();
-    // Our own writing reads back without a tree; other text takes the tolerant way.
-    if (!ScanRecordIndented(text, kMaxSaveDepth, *record, kNeedSave, record->NeedSave)) {
-        // A copy: unreadable text is moved aside, which ends the stored one.
-        const std::string copy(text);
-        Json stored;
-        if (!ParseStored(key, copy, stored))
-            return nullptr;
-        record = std::make_shared<T>();
-        ReadMembers(stored, *record);
-        ReadMember(stored, kNeedSave, record->NeedSave);
-    }
+    ReadMembers(stored, *record);
+    ReadMember(stored, kNeedSave, record->NeedSave);
     Remember(record);
-    saves_.back().lastTextSize = textSize;
     return record;
 }
 

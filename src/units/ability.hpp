@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/core/inline_list.hpp"
-#include "platform/core/prefetch.hpp"
 #include "platform/lifetime/lifetime_registry.hpp"
 #include "platform/scene/game_object.hpp"
 #include "units/unit_errors.hpp"
@@ -170,15 +169,6 @@ class Ability : public Behaviour, public IAbility<U> {
         return kNotHeld;
     }
 
-    // What its unit's start-up reads of it, for a pass that asks a unit or more ahead: its engine
-    // head and vtable pointer, then its flags and unit, then its deactivators and inner list.
-    // Only addresses are formed.
-    [[gnu::always_inline]] void FetchHeadForInitialize() const noexcept {
-        FetchLine(this);
-        FetchLine(this, 1);
-        FetchLine(this, 2);
-    }
-
     // AbilityInitialize's steps; its unit calls them straight.
     void InitializeFor(U* unit) {
         if (isInitialized_) {
@@ -228,13 +218,8 @@ class Ability : public Behaviour, public IAbility<U> {
         }
     }
 
-    // Every ability on this object passes the same transform, so they count as one. The inner
-    // abilities live on other objects: their lists are asked for together, so their memory
-    // arrives at once instead of one wait per call; a destroyed one is only fetched, never read.
+    // Every ability on this object passes the same transform, so they count as one.
     void PassStateInward() {
-        for (const InnerAbility& inner : innerAbilities_)
-            if (inner.framework)
-                __builtin_prefetch(&inner.framework->deactivators_);
         Object& own = transform();
         for (const InnerAbility& inner : innerAbilities_) {
             IAbility<U>* live = inner.ref.get();

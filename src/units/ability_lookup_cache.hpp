@@ -69,13 +69,6 @@ class AbilityLookupCache {
         missing_.push_back(&type);
     }
 
-    // For passes that look up the abilities of many units far apart: asks for what a hit among
-    // the first few classes stored reads, the classes' line and the first answers' line.
-    [[gnu::always_inline]] void FetchFirstHits() const noexcept {
-        __builtin_prefetch(inlineTypes_.data());
-        __builtin_prefetch(inlineEntries_.data());
-    }
-
     [[nodiscard]] std::size_t foundCount() const noexcept {
         return inlineCount_ + spilledTypes_.size();
     }

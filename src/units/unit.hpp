@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/core/log.hpp"
-#include "platform/core/prefetch.hpp"
 #include "platform/lifetime/lifetime_behaviour.hpp"
 #include "platform/scene/game_object.hpp"
 #include "units/ability.hpp"
@@ -57,8 +56,7 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
             Log::Info(kWtf, this);
         for (IAbility<U>* ability : gameObject().template GetComponentsInChildren<IAbility<U>>()) {
             abilities_.emplace_back(ability);
-            steps_.push_back(
-                {ability->FrameworkAbility(), &ability->AbilityComponent().gameObject()});
+            steps_.push_back({ability->FrameworkAbility()});
         }
         for (const AbilityRef& ref : abilities_) {
             IAbility<U>& ability = *ref.Unchecked();
@@ -72,7 +70,6 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
             ReportGenericException(this);
             return;
         }
-        FetchAbilities();
         for (std::size_t i = 0; i < abilities_.size(); ++i) {
             IAbility<U>* ability = abilities_[i].get();
             if (!ability)
@@ -91,25 +88,6 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
             return;
         }
         ForEachAbility([this](IAbility<U>& ability) { ability.AbilityDispose(&self()); });
-    }
-
-    // For a pass that initializes many units one after another (the start pass): what
-    // initializing this one reads, one link of the chain per stage, each stage reading only what
-    // the one before asked for; so the stages are made for units further and further ahead.
-    enum class FetchStage { Lists, ListContents, Abilities };
-    [[gnu::always_inline]] void FetchForInitialize(FetchStage stage) const noexcept {
-        switch (stage) {
-            case FetchStage::Lists:
-                FetchRange(&abilities_, &steps_ + 1);
-                break;
-            case FetchStage::ListContents:
-                FetchRange(abilities_.data(), abilities_.data() + abilities_.size());
-                FetchRange(steps_.data(), steps_.data() + steps_.size());
-                break;
-            case FetchStage::Abilities:
-                FetchAbilities();
-                break;
-        }
     }
 
   protected:
@@ -142,35 +120,18 @@ class Unit : public LifetimeBehaviour, public IUnit<U> {
         return static_cast<U&>(*this);
     }
 
-    // Abilities sit on several objects, so they are asked for together first: what a unit's
-    // start-up reads of each, and the activity flags of their objects, which each step reads
-    // after the ability's own start-up. Only addresses are formed.
-    [[gnu::always_inline]] void FetchAbilities() const noexcept {
-        constexpr std::size_t kObjectFlagsEnd = 32;
-        for (std::size_t i = 0; i < abilities_.size(); ++i) {
-            if (const Ability<U>* framework = steps_[i].framework) {
-                framework->FetchHeadForInitialize();
-            } else {
-                FetchLine(abilities_[i].Unchecked());
-            }
-            FetchLine(reinterpret_cast<const char*>(steps_[i].object) + kObjectFlagsEnd - 1);
-        }
-    }
-
     // Abilities destroyed since the collection are skipped.
     template <class F>
     void ForEachAbility(F&& step) {
-        FetchAbilities();
-        for (std::size_t i = 0; i < abilities_.size(); ++i)
-            if (IAbility<U>* ability = abilities_[i].get())
+        for (const AbilityRef& ref : abilities_)
+            if (IAbility<U>* ability = ref.get())
                 step(*ability);
     }
 
     // Of abilities_, index for index: the framework's part of each (none for another
-    // implementation), which the start-up pass calls without the interface, and its object.
+    // implementation), which the start-up pass calls without the interface.
     struct AbilityStep {
         Ability<U>* framework;
-        const GameObject* object;
     };
 
     std::vector<AbilityRef> abilities_;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/core/prefetch.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/component_class.hpp"
 #include "platform/scene/world.hpp"
@@ -84,10 +83,6 @@ void ShowFinishedBuilding(Build& build) {
 
 void CheckStateAbility::Initialize() {
     _costHex = GetAbility<HexCostText>();
-    // The price label is written when its ability starts, after this one: its line comes in
-    // while the site is built.
-    if (const HexCostText* price = _costHex.get())
-        price->FetchLabel();
     CreateBuildEmpty();
 }
 
@@ -105,33 +100,6 @@ void CheckStateAbility::ChangeState(HexState state) {
     if (SaveHexes* saves = SaveHexes::Instance();
         saves && (!registry || registry->IsRegistered(hex)))
         saves->SaveHex(hex.hexId);
-}
-
-void CheckStateAbility::FetchLines() const noexcept {
-    FetchBytes(this, sizeof(CheckStateAbility));
-}
-
-// An entry switches up to ten parts, each its own object far from the others: asked for at once,
-// their lines arrive together instead of one wait per switch.
-void CheckStateAbility::FetchParts() const noexcept {
-    for (const Ref<GameObject>* part :
-         {&_hiddenVisual, &_openedVisual, &_visual, &_props, &_visualSale, &_meshWall, &_colTrigger,
-          &_colHexTrigger, &_visualBuildEmpty})
-        __builtin_prefetch(part->Unchecked());
-    __builtin_prefetch(_buildTransform.Unchecked());
-    // The entry's tweens ask the world through the machine's own object.
-    __builtin_prefetch(&gameObject());
-}
-
-// The hidden and revealed looks are moved or scaled by most entries: their local values and
-// the world values kept beside them, past the transform's head.
-void CheckStateAbility::FetchLooks() const noexcept {
-    for (const Ref<GameObject>* look : {&_hiddenVisual, &_openedVisual}) {
-        if (const GameObject* object = look->Unchecked()) {
-            FetchLine(&object->transform(), 1);
-            FetchLine(&object->transform(), 2);
-        }
-    }
 }
 
 void CheckStateAbility::ApplyEntryEffects(HexState state) {
@@ -346,11 +314,6 @@ void CheckStateAbility::OpenHexes() {
     if (const HexManager* registry = HexManager::Instance(); registry && !registry->isInitialized)
         return;
     const ReportedHexes& reported = own._reportedHexes;
-    // The reported hexes lie around this one, each a cold line of its own: their states are
-    // asked for together instead of one wait per neighbour.
-    for (std::size_t i = 0; i < reported.size(); ++i)
-        if (const Hex* neighbour = reported[i].Unchecked())
-            __builtin_prefetch(&neighbour->hexState);
     for (std::size_t i = 0; i < reported.size(); ++i) {
         Hex* neighbour = reported[i].get();
         if (!neighbour || neighbour->hexState != HexState::Close)

@@ -55,13 +55,6 @@ class CheckStateAbility : public Ability<Hex> {
     void AddReportedHex(const Ref<Hex>& hex);
     [[nodiscard]] GameObject* buildEmpty() const noexcept { return _buildEmpty.get(); }
 
-    // For a pass that enters many hexes in turn: ask for this machine's lines some hexes ahead,
-    // then, once they are in, for its parts', and then for the transforms of the looks that
-    // the entries animate, so the entry finds them arrived.
-    void FetchLines() const noexcept;
-    void FetchParts() const noexcept;
-    void FetchLooks() const noexcept;
-
   protected:
     void Initialize() override;
 

@@ -78,12 +78,6 @@ void Hex::Construct() {
         world().System<HexRoster>().Announce(*this);
 }
 
-void Hex::Initialize() {
-    if (const HexRoster* roster = world().FindSystem<HexRoster>())
-        roster->FetchInitializationAhead(*this);
-    Unit<Hex>::Initialize();
-}
-
 void Hex::Destroy() {
     for (const AbilityRef& ability : abilities())
         if (IAbility<Hex>* live = ability.get())

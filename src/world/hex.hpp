@@ -2,7 +2,6 @@
 // region and building; its behaviour lives in its abilities.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -80,15 +79,11 @@ class Hex : public Unit<Hex> {
 
     // Announces the hex to the world's roster, which the registry searches at start-up.
     void Construct() override;
-    // Asks for the memory of the hexes the start pass initializes next, then initializes the
-    // abilities.
-    void Initialize() override;
     // Takes the marks of its colliders out, so no contact finds a destroyed hex.
     void Destroy() override;
 
   private:
     friend class HexManager;
-    friend class HexRoster;
     friend class CheckStateAbility;
     friend class HexTriggerEnterAbility;
 
@@ -96,7 +91,6 @@ class Hex : public Unit<Hex> {
 
     // The registry that holds this hex, so that registering it again is refused without a search.
     ObjectId _registeredIn;
-    std::size_t _announcedAt = 0;  // its place in the roster's list
 };
 
 }  // namespace hexisle

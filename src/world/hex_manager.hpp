@@ -45,10 +45,6 @@ class HexManager : public Singleton<HexManager> {
 
     void RegisterHex(Hex& hex);
     [[nodiscard]] bool IsRegistered(const Hex& hex) const;
-    // For a pass that registers many hexes: asks for the line that registering writes.
-    [[gnu::always_inline]] static void FetchRegistration(const Hex& hex) noexcept {
-        __builtin_prefetch(&hex._registeredIn);
-    }
     void UnRegisterHex(Hex& hex);
     void InitializeSaveHex(Hex& hex);
     void OpenHexes(Hex& hex);
@@ -63,8 +59,6 @@ class HexManager : public Singleton<HexManager> {
     void Start() override;
 
   private:
-    // The active hexes below the manager, in hierarchy order.
-    [[nodiscard]] std::vector<Ref<Hex>> CollectHexes();
     Routine InitializeHexes();
 };
 

@@ -21,13 +21,8 @@ class HexRoster : public WorldSystem {
   public:
     using WorldSystem::WorldSystem;
 
-    void Announce(Hex& hex);
+    void Announce(Hex& hex) { _announced.emplace_back(hex); }
     [[nodiscard]] std::vector<Hex*> HexesUnder(const GameObject& root);
-
-    // The start pass initializes hexes in the order they were announced, their creation order:
-    // while one initializes, the memory of the next few is asked for, each a link further down
-    // the chain of what initializing reads.
-    void FetchInitializationAhead(const Hex& hex) const noexcept;
 
   private:
     std::vector<Ref<Hex>> _announced;

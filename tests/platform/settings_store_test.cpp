@@ -155,12 +155,6 @@ TEST(SettingsStoreTest, ReadingAsAnotherTypeGivesTheDefault) {
     EXPECT_EQ(store->GetString("float", "none"), "none");
     EXPECT_EQ(store->GetInt("missing"), 0);
     EXPECT_EQ(store->GetString("missing"), "");
-    // Read in place: the stored text itself, none for other types and missing keys.
-    ASSERT_NE(store->FindString("string"), nullptr);
-    EXPECT_EQ(*store->FindString("string"), "7");
-    EXPECT_EQ(store->FindString("string"), store->FindString("string"));
-    EXPECT_EQ(store->FindString("int"), nullptr);
-    EXPECT_EQ(store->FindString("missing"), nullptr);
 
     // A write under another type replaces the value and its type.
     store->SetString("int", "three");
@@ -351,23 +345,6 @@ TEST(SettingsStoreTest, FilesThatAreNotOurStoreAreRefusedByName) {
     const TempFolder folder;
     std::ofstream(folder / "file") << "x";
     EXPECT_THROW(SettingsStore::Open(folder / "file/settings.db"), SettingsStoreError);
-}
-
-TEST(SettingsStoreTest, ExchangingATextHandsBackTheOldOneAndWritesOnlyAChange) {
-    const auto store = SettingsStore::InMemory();
-    EXPECT_EQ(store->ExchangeString("save", "first"), "");
-    store->Save();
-    EXPECT_EQ(store->ExchangeString("save", "second"), "first");
-    EXPECT_EQ(store->GetString("save"), "second");
-    store->Save();
-    const int written = store->transactionsCommitted();
-    EXPECT_EQ(store->ExchangeString("save", "second"), "second");
-    EXPECT_FALSE(store->HasPendingChanges());
-    store->SetInt("coins", 3);
-    EXPECT_EQ(store->ExchangeString("coins", "many"), "");
-    EXPECT_EQ(store->GetString("coins"), "many");
-    store->Save();
-    EXPECT_EQ(store->transactionsCommitted(), written + 1);
 }
 
 TEST(SettingsStoreTest, AStoreOfTheFirstFormatIsReadAndUpgradedInPlace) {

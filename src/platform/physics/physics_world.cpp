@@ -8,7 +8,6 @@
 #include <variant>
 
 #include "platform/core/log.hpp"
-#include "platform/core/prefetch.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/collision.hpp"
 #include "platform/physics/contact.hpp"
@@ -563,8 +562,6 @@ void PhysicsWorld::ProcessProxy(std::uint32_t id) {
 void PhysicsWorld::RestorePairs(std::uint32_t id) {
     const Proxy& self = proxies_[id];
     const std::uint32_t end = self.rememberedFirst + self.rememberedCount;
-    for (std::uint32_t i = self.rememberedFirst; i < end; ++i)
-        PrefetchPartner(remembered_[i]);
     for (std::uint32_t i = self.rememberedFirst; i < end; ++i) {
         const std::uint32_t partner = remembered_[i];
         // Moving partners searched for their pairs already, this one among them.
@@ -574,16 +571,6 @@ void PhysicsWorld::RestorePairs(std::uint32_t id) {
         if (FindContact(id, partner) == nullptr)
             AddPair(id, partner);
     }
-}
-
-// A collider's partners sit far apart and are rarely in cache (the still ones were last read a
-// step or more ago): asking for all of them before the first is needed lets the waits overlap.
-void PhysicsWorld::PrefetchPartner(std::uint32_t partner) const noexcept {
-    const Proxy& proxy = proxies_[partner];
-    FetchLine(&proxy);
-    FetchLine(&proxy.handle);
-    FetchLine(&proxy.contacts);
-    FetchLine(&proxy.contacts, 1);
 }
 
 PhysicsWorld::Contact* PhysicsWorld::FindContact(std::uint32_t id, std::uint32_t partner) noexcept {
@@ -639,8 +626,6 @@ void PhysicsWorld::RemoveContact(std::uint32_t id, std::uint32_t partner) noexce
 void PhysicsWorld::DropPairs(std::uint32_t id) {
     ContactList& contacts = proxies_[id].contacts;
     for (const Contact& contact : contacts)
-        PrefetchPartner(contact.partner);
-    for (const Contact& contact : contacts)
         RemoveContact(contact.partner, id);
     pairCount_ -= contacts.size();
     contacts.clear();
@@ -658,13 +643,6 @@ bool PhysicsWorld::SideHears(std::uint32_t proxy, const GameObject& object,
                         (object.hearsTriggers() ? kHearsTriggers : 0) |
                         (object.hearsCollisions() ? kHearsCollisions : 0);
     return (stamp.hearing & (report.isCollision ? kHearsCollisions : kHearsTriggers)) != 0;
-}
-
-// Read unless this pass knows it hears nothing.
-void PhysicsWorld::PrefetchSide(std::uint32_t proxy, const GameObject* object) const noexcept {
-    const std::uint32_t hearing = stamps_[proxy].hearing;
-    if (hearing >> kHearingBits != hearingPass_ || (hearing & (kHearsTriggers | kHearsCollisions)))
-        FetchLine(object);
 }
 
 // Within a pass a proxy keeps its reported collider's object (a later one has no reports yet).
@@ -685,15 +663,7 @@ void PhysicsWorld::DeliverReports() {
     std::vector<ContactPointEntry> points;
     points.swap(contactPoints_);
     ForgetHearing();
-    // Each report's objects were last read when their colliders were: ask a few reports ahead
-    // for those that will be read, so that their waits overlap the hooks before them.
-    constexpr std::size_t kFetchAhead = 8;
     for (std::size_t i = 0; i < reports.size(); ++i) {
-        if (i + kFetchAhead < reports.size()) {
-            const Report& ahead = reports[i + kFetchAhead];
-            PrefetchSide(ahead.firstProxy, ahead.firstObject);
-            PrefetchSide(ahead.secondProxy, ahead.secondObject);
-        }
         // Most objects in a report hear nothing (every tile of the ground): the object's own
         // count says so without reading its components, or calling out of the loop.
         const Report& report = reports[i];

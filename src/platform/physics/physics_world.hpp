@@ -179,7 +179,6 @@ class PhysicsWorld final : public WorldSystem {
     [[nodiscard]] bool CanPair(const Proxy& a, const Proxy& b) const noexcept;
     [[nodiscard]] static bool Touching(const Proxy& a, const Proxy& b) noexcept;
     [[nodiscard]] static bool HearsContacts(const GameObject& object) noexcept;
-    void PrefetchPartner(std::uint32_t partner) const noexcept;
     [[nodiscard]] Contact* FindContact(std::uint32_t id, std::uint32_t partner) noexcept;
     void AddPair(std::uint32_t a, std::uint32_t b);
     // The report of the pair of `first` and `second` (first < second) as it stands now.
@@ -197,7 +196,6 @@ class PhysicsWorld final : public WorldSystem {
     [[nodiscard]] bool SideHears(std::uint32_t proxy, const GameObject& object,
                                  const Report& report) noexcept;
     void ForgetHearing() noexcept;
-    void PrefetchSide(std::uint32_t proxy, const GameObject* object) const noexcept;
     // To the side that hears it.
     void Deliver(const Report& report, const std::vector<ContactPointEntry>& points, bool toFirst);
     void RunContactHook(Component& component, const Report& report,

@@ -11,7 +11,6 @@ namespace hexisle {
 namespace {
 // Frame times are floats summed in doubles; this keeps a 3 s wait from missing by a rounding.
 constexpr double kDueTolerance = 1e-5;
-constexpr std::size_t kPrefetchAhead = 8;
 }  // namespace
 
 const Component* RoutineScheduler::LiveOwner(const Slot& slot) noexcept {
@@ -181,14 +180,9 @@ void RoutineScheduler::BeginFrame() {
 
 void RoutineScheduler::ResumeFrameWaiters() {
     frameBatch_.swap(earlierFrameWaiters_);
-    const std::size_t count = frameBatch_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // Frames are scattered over the heap; asking for one a few resumes ahead hides the wait.
-        if (i + kPrefetchAhead < count)
-            __builtin_prefetch(frameBatch_[i + kPrefetchAhead].leaf.address());
+    for (std::size_t i = 0; i < frameBatch_.size(); ++i)
         if (IsCurrent(frameBatch_[i]))
             Resume(frameBatch_[i]);
-    }
     frameBatch_.clear();
 }
 

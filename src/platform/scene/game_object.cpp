@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "platform/core/prefetch.hpp"
 #include "platform/scene/world.hpp"
 
 namespace hexisle {
@@ -32,18 +31,6 @@ std::string GameObject::ScenePath() const {
         path += (*it)->name_;
     }
     return path;
-}
-
-void GameObject::PrefetchObjectsOf(const std::vector<Transform*>& children) noexcept {
-    if (children.size() < 2)
-        return;
-    // A transform's owner sits in its first cache line, its children in the next.
-    for (const Transform* child : children) {
-        FetchLine(child);
-        FetchLine(child, 1);
-    }
-    for (const Transform* child : children)
-        __builtin_prefetch(&child->gameObject());
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component,

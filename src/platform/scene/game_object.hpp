@@ -126,15 +126,11 @@ class GameObject : public Object {
             if (visit(*this, i))
                 return true;
         const std::vector<Transform*>& children = transform_->children();
-        PrefetchObjectsOf(children);
         for (const Transform* child : children)
             if (child->gameObject().CollectInChildren(includeInactive, visit))
                 return true;
         return false;
     }
-    // A walk over a large tree waits on memory, one object after the other: asking for all the
-    // children of a node at once lets those waits overlap.
-    static void PrefetchObjectsOf(const std::vector<Transform*>& children) noexcept;
     void SwitchActive(bool active);
     void AttachComponent(std::unique_ptr<Component> component, const ComponentClass& described);
     // Takes the component's place in the counts below away, as it is detached.

@@ -4,11 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
-
-#include "platform/scene/object_memory.hpp"
 
 namespace hexisle {
 
@@ -68,22 +65,6 @@ class Object {
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-
-    // Objects and components are cut side by side from the object memory, in creation order.
-    [[nodiscard]] static void* operator new(std::size_t bytes) {
-        return ObjectMemory::Allocate(bytes);
-    }
-    static void operator delete(void* block, std::size_t bytes) noexcept {
-        ObjectMemory::Release(block, bytes);
-    }
-    // Over-aligned classes keep the heap's aligned blocks.
-    [[nodiscard]] static void* operator new(std::size_t bytes, std::align_val_t alignment) {
-        return ::operator new(bytes, alignment);
-    }
-    static void operator delete(void* block, std::size_t bytes,
-                                std::align_val_t alignment) noexcept {
-        ::operator delete(block, bytes, alignment);
-    }
 
     [[nodiscard]] ObjectId id() const noexcept { return id_; }
     // Stable for the object's life and never reused, like an engine's instance id.

@@ -73,13 +73,6 @@ class Transform : public Component {
     // Finds a descendant by a "/"-separated path of names, or nullptr.
     [[nodiscard]] Transform* Find(std::string_view path) const;
 
-    // Asks for the memory that moving, turning or scaling this transform reads and writes,
-    // ahead of a pass over many scattered transforms (tweens).
-    void PrefetchForChange() const noexcept {
-        __builtin_prefetch(&parent_, 1);
-        __builtin_prefetch(&localScale_, 1);
-    }
-
     [[nodiscard]] static glm::quat FromEuler(glm::vec3 degrees) noexcept;
     [[nodiscard]] static glm::vec3 ToEuler(glm::quat rotation) noexcept;
 

@@ -431,12 +431,8 @@ void World::RefreshActivity(GameObject& object) {
             return;
         node.activeInHierarchy_ = now;
         (now ? scratch.turnedOn : scratch.turnedOff).push_back(&node);
-        // The components are gathered after the walk: asked for now, their list arrives meanwhile.
-        if (node.loudComponents_ != 0)
-            __builtin_prefetch(node.components_.data());
         if (!node.hasChildren_)
             return;
-        GameObject::PrefetchObjectsOf(node.transform_->children_);
         for (Transform* child : node.transform_->children_) {
             GameObject& below = child->gameObject();
             below.parentActive_ = now;
@@ -455,9 +451,6 @@ void World::RefreshActivity(GameObject& object) {
             continue;
         const auto& components = node->components_;
         for (std::size_t i = node->transformHeard_ ? 0 : 1; i < components.size(); ++i) {
-            // Requested together here, the components arrive while the list is still gathered
-            // instead of one cache miss after another below.
-            __builtin_prefetch(components[i].get());
             scratch.leaving.push_back(components[i].get());
         }
     }
@@ -471,11 +464,6 @@ void World::RefreshActivity(GameObject& object) {
             routines_.StopAll(*c);
     }
     if (!scratch.turnedOn.empty()) {
-        // Each entry reads its component: all of them asked for first, as above.
-        for (GameObject* node : scratch.turnedOn)
-            if (node->loudComponents_ != 0)
-                for (std::size_t i = 1; i < node->components_.size(); ++i)
-                    __builtin_prefetch(node->components_[i].get());
         for (GameObject* node : scratch.turnedOn) {
             if (node->loudComponents_ == 0)
                 continue;

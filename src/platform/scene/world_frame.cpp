@@ -75,19 +75,7 @@ void World::RunPendingStarts() {
         std::vector<FrameEntry> batch;
         batch.swap(pendingStarts_);
         SortByExecutionOrder(batch);
-        // Most components have nothing to start: without a request ahead, the loop would wait on
-        // each one's memory in turn. A miss takes as long as a dozen of these steps.
-        constexpr std::size_t kPrefetchAhead = 16;
         for (std::size_t i = 0; i < batch.size(); ++i) {
-            // The flags end within a component's first 32 bytes, which may reach into its second
-            // cache line. Only the address is formed: the component may be gone already.
-            if (i + kPrefetchAhead < batch.size()) {
-                constexpr std::size_t kFlagsEnd = 32;
-                const auto* ahead =
-                    reinterpret_cast<const char*>(batch[i + kPrefetchAhead].component);
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + kFlagsEnd - 1);
-            }
             const FrameEntry& entry = batch[i];
             if (!ObjectRegistry::IsAlive(entry.id))
                 continue;

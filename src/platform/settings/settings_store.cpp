@@ -60,20 +60,6 @@ void SettingsStore::MarkDirty(std::string_view key) {
         dirty_.emplace(key);
 }
 
-std::string SettingsStore::ExchangeString(std::string_view key, std::string value) {
-    const auto it = values_.find(key);
-    std::string* held = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
-    if (!held) {
-        Put(key, std::move(value));
-        return {};
-    }
-    if (*held == value)
-        return value;
-    std::swap(*held, value);
-    MarkDirty(key);
-    return value;
-}
-
 void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
     Put(key, value);
 }
@@ -100,10 +86,6 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     const auto* value = Find<std::string>(key);
     return value ? *value : std::string(defaultValue);
-}
-
-const std::string* SettingsStore::FindString(std::string_view key) const {
-    return Find<std::string>(key);
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {

@@ -42,17 +42,10 @@ class SettingsStore {
     void SetString(std::string_view key, const char* value) {
         SetString(key, std::string_view(value));
     }
-    // SetString that hands back the text the key held before (empty when it held none or
-    // another type; the given text when nothing changed), for a writer of long texts to write
-    // its next one over.
-    [[nodiscard]] std::string ExchangeString(std::string_view key, std::string value);
     [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     [[nodiscard]] std::string GetString(std::string_view key,
                                         std::string_view defaultValue = "") const;
-    // The text a key holds, read in place without a copy (a save of a megabyte is read at every
-    // start); none when the key holds no text. Valid until the key is next written or deleted.
-    [[nodiscard]] const std::string* FindString(std::string_view key) const;
 
     [[nodiscard]] bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);

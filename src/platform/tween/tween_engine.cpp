@@ -12,46 +12,6 @@
 namespace hexisle {
 namespace {
 
-// A transform's component header is not what a tween touches: its hierarchy and local values are.
-template <class Record>
-void PrefetchTarget(const Record& record) noexcept {
-    if constexpr (requires { record.transform; }) {
-        if (record.transform)
-            record.transform->PrefetchForChange();
-    } else if (const auto* target = static_cast<const char*>(record.Target())) {
-        __builtin_prefetch(target, 1);
-        __builtin_prefetch(target + 64, 1);
-    }
-}
-
-// World moves and turns read the parent's world values, which sit past the lines a change
-// touches; the parent is read once its child's lines have had time to arrive, and only while the
-// child is alive. Siblings share a parent, so a parent just asked for is not asked for again.
-template <class Record>
-void PrefetchParent(const Record& record, const Transform*& lastParent) noexcept {
-    if constexpr (requires { record.transform; }) {
-        if (!record.transform || !ObjectRegistry::IsAlive(record.head.target))
-            return;
-        const Transform* parent = record.transform->parent();
-        if (!parent || parent == lastParent)
-            return;
-        lastParent = parent;
-        const auto* bytes = reinterpret_cast<const char*>(parent);
-        for (std::size_t offset = 64; offset < sizeof(Transform); offset += 64)
-            __builtin_prefetch(bytes + offset);
-    }
-}
-
-template <class Record>
-[[nodiscard]] bool MovesInWorld(const Record& record) noexcept {
-    if constexpr (std::is_same_v<Record, VectorTween>)
-        return record.property == VectorProperty::Position;
-    else if constexpr (std::is_same_v<Record, RotationTween> || std::is_same_v<Record, JumpTween>)
-        return !record.local;
-    else
-        return false;
-}
-
 template <class F>
 void CallGuarded(F&& call, ObjectId target) {
     // Like the hooks of components: a failing callback is logged and the others still run.
@@ -85,15 +45,7 @@ void TweenEngine::AdvancePool(TweenPool<Record>& pool, TweenKind kind, float gam
     // stays alive until the pass ends; tweens of one target tend to sit side by side.
     ObjectId aliveTarget;
     const std::size_t count = pool.size();
-    // Targets are scattered over the heap.
-    constexpr std::size_t kPrefetchAhead = 16;
-    constexpr std::size_t kParentAhead = 8;
-    const Transform* lastParent = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchAhead < count)
-            PrefetchTarget(pool[i + kPrefetchAhead]);
-        if (i + kParentAhead < count && MovesInWorld(pool[i + kParentAhead]))
-            PrefetchParent(pool[i + kParentAhead], lastParent);
         Record& record = pool[i];
         TweenHead& head = record.head;
         if (head.flags & (TweenFlag::kDead | TweenFlag::kNested))
