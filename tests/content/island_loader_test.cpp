@@ -328,6 +328,19 @@ TEST_F(IslandFile, RefusesWhatCannotBeReadOrParsedWithTheFileName) {
     EXPECT_NE(truncated.problem().find("not valid JSON"), std::string::npos) << truncated.what();
 }
 
+TEST_F(IslandFile, RefusesANumberBeyondADoubleAsInvalidJson) {
+    for (const char* number : {"1e400", "-1e999"}) {
+        std::string text = SmallIsland().dump();
+        const std::string price = R"("costPurchase":10)";
+        text.replace(text.find(price), price.size(), std::string(R"("costPurchase":)") + number);
+        Write(text);
+        const IslandFileError error = LoadRefusal();
+        EXPECT_EQ(error.file(), file.string());
+        EXPECT_EQ(error.jsonPath(), "/");
+        EXPECT_NE(error.problem().find("not valid JSON"), std::string::npos) << error.what();
+    }
+}
+
 TEST_F(IslandFile, RefusesAKeyGivenTwiceInOneObject) {
     std::string text = SmallIsland().dump();
     const std::string price = R"("costPurchase":10)";
