@@ -206,6 +206,12 @@ const BadDocument kBadDocuments[] = {
      "/hexes/1/timePurchase", "must be a positive finite number (found 0)"},
     {"purchase time beyond a float", [](Json& d) { At(d, "/hexes/1/timePurchase") = 1e39; },
      "/hexes/1/timePurchase", "(found inf)"},
+    {"more hexes than an island holds",
+     [](Json& d) {
+         for (int i = 0; i < 100000; ++i)
+             d["hexes"].push_back({{"q", 100 + i % 1000}, {"r", 100 + i / 1000}});
+     },
+     "/hexes", "an island holds at most 100000 hexes (found 100004)"},
     {"negative production time",
      [](Json& d) { At(d, "/upgradeTables/0/levels/1/timeAutoMining") = -1; },
      "/upgradeTables/0/levels/1/timeAutoMining", "not negative (found -1)"},
