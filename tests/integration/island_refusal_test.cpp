@@ -97,6 +97,8 @@ TEST(IslandRefusal, TheProgramNamesTheFileThePathAndTheProblem) {
         {"successor naming no region",
          [](Json& d) { d["regions"][0]["successors"] = Json::array({"Nowhere"}); },
          "/regions/0/successors/0: names no region"},
+        {"cell size the builder cannot mesh", [](Json& d) { d["cellSize"] = 1e20; },
+         "/cellSize: must be at most 100"},
         {"building kind without a template",
          [](Json& d) {
              Json& buildings = d["buildings"];
