@@ -140,8 +140,11 @@ void UpgradeKeyedRows(std::string_view name, const SqliteConnection& connection)
 
 }  // namespace
 
-SettingsDatabase::SettingsDatabase(std::string name, SqliteConnection connection)
+SettingsDatabase::SettingsDatabase(std::string name, std::optional<StoreLock> lock,
+                                   SqliteConnection connection)
     : name_(std::move(name)),
+      lockable_(lock.has_value()),
+      lock_(std::move(lock)),
       connection_(std::move(connection)),
       writes_{connection_.Prepare("BEGIN IMMEDIATE"),
               connection_.Prepare("COMMIT"),
@@ -151,7 +154,8 @@ SettingsDatabase::SettingsDatabase(std::string name, SqliteConnection connection
               connection_.Prepare("DELETE FROM settings WHERE key = ?1"),
               connection_.Prepare("DELETE FROM settings")} {}
 
-SettingsDatabase SettingsDatabase::Start(std::string name, SqliteConnection connection) {
+SettingsDatabase SettingsDatabase::Start(std::string name, std::optional<StoreLock> lock,
+                                         SqliteConnection connection) {
     const Format format = Recognise(name, connection);
     if (format == Format::Empty)
         CreateSchema(connection);
@@ -168,11 +172,13 @@ SettingsDatabase SettingsDatabase::Start(std::string name, SqliteConnection conn
         Log::Warning("Settings store \"" + name +
                      "\": opened read-only, changes will not be saved");
     }
-    return SettingsDatabase(std::move(name), std::move(connection));
+    return SettingsDatabase(std::move(name), std::move(lock), std::move(connection));
 }
 
 SettingsDatabase SettingsDatabase::Open(const std::filesystem::path& path) {
     std::string name = path.string();
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::error_code error;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), error);
@@ -181,9 +187,18 @@ SettingsDatabase SettingsDatabase::Open(const std::filesystem::path& path) {
     }
     if (std::filesystem::is_directory(path, error))
         throw Problem(name, "is a folder, not a file");
+    std::optional<StoreLock> lock;
+    try {
+        lock = StoreLock::Take(path);
+    } catch (const StoreLockHeld& held) {
+        throw Problem(name, "in use by another game (" + held.holder() + "); the data folder \"" +
+                                folder.string() + "\" serves one game at a time");
+    } catch (const std::system_error& e) {
+        throw Problem(name, std::string("cannot be locked: ") + e.what());
+    }
     try {
         SqliteConnection connection(name, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        return Start(name, std::move(connection));
+        return Start(name, std::move(lock), std::move(connection));
     } catch (const SqliteError& e) {
         if (e.code() == SQLITE_NOTADB) {
             throw Problem(name, std::string("not an SQLite database (") + e.what() + ")");
@@ -194,7 +209,7 @@ SettingsDatabase SettingsDatabase::Open(const std::filesystem::path& path) {
 
 SettingsDatabase SettingsDatabase::OpenInMemory() {
     try {
-        return Start(std::string(kInMemoryName),
+        return Start(std::string(kInMemoryName), std::nullopt,
                      SqliteConnection(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
     } catch (const SqliteError& e) {
         throw Problem(kInMemoryName, std::string("cannot be opened: ") + e.what());
@@ -231,6 +246,15 @@ std::vector<SettingsEntry> SettingsDatabase::ReadAll() const {
 }
 
 void SettingsDatabase::Write(bool clearAll, std::span<const SettingsChange> changes) {
+    if (lockable_ && !lock_) {
+        try {
+            lock_ = StoreLock::Take(name_);
+        } catch (const StoreLockHeld& held) {
+            throw SqliteError(SQLITE_BUSY, "in use by another game (" + held.holder() + ")");
+        } catch (const std::system_error& e) {
+            throw SqliteError(SQLITE_CANTOPEN, e.what());
+        }
+    }
     // IMMEDIATE takes the write lock up front, so a busy file fails before any work is done.
     writes_.begin.Run();
     try {
