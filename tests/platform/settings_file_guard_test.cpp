@@ -1,4 +1,6 @@
-// The settings file kept for one game: a second open is refused while the first holds it.
+// The settings file kept for one game and one user: a second open is refused while the first
+// holds it, and files and folders are private whatever the umask.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -20,6 +22,11 @@ std::string RefusalOf(const fs::path& path) {
         return error.what();
     }
     return {};
+}
+
+unsigned ModeOf(const fs::path& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777u : 0u;
 }
 
 TEST(SettingsFileGuard, ASecondOpenIsRefusedNamingTheFolderAndTheFirstLosesNothing) {
@@ -58,6 +65,25 @@ TEST(SettingsFileGuard, AReleasedLockIsTakenAgainForALaterWriteUnlessAnotherGame
     EXPECT_TRUE(first->Save());
     EXPECT_NE(RefusalOf(path).find("in use by another game"), std::string::npos)
         << "held again by the first";
+}
+
+TEST(SettingsFileGuard, FoldersAreMade0700AndTheStoreWithItsSideFiles0600WhateverTheUmask) {
+    const TempFolder folder;
+    const fs::path path = folder / "data/hexisle/settings.db";
+    const mode_t previous = umask(0);
+    {
+        const auto store = SettingsStore::Open(path);
+        store->SetString("save_SaveHexes+HexesSaves", "{}");
+        ASSERT_TRUE(store->Save());
+        EXPECT_EQ(ModeOf(folder / "data"), 0700u);
+        EXPECT_EQ(ModeOf(path.parent_path()), 0700u);
+        for (const char* suffix : {"", "-wal", "-shm", ".lock"}) {
+            const fs::path file = path.string() + suffix;
+            ASSERT_TRUE(fs::exists(file)) << file;
+            EXPECT_EQ(ModeOf(file), 0600u) << file;
+        }
+    }
+    umask(previous);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Format recognition, schema creation and batched writes of the settings file.
 #include "platform/settings/settings_database.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
@@ -39,6 +42,28 @@ static_assert(static_cast<int>(SettingsType::Int) == 0 &&
 SettingsStoreError Problem(std::string_view name, std::string_view problem) {
     return SettingsStoreError("Settings store \"" + std::string(name) +
                               "\": " + std::string(problem));
+}
+
+// Each missing folder is made for its user only, whatever the umask.
+void CreatePrivateFolders(const std::filesystem::path& folder) {
+    if (folder.empty() || std::filesystem::is_directory(folder))
+        return;
+    CreatePrivateFolders(folder.parent_path());
+    std::error_code error;
+    if (std::filesystem::create_directory(folder, error) && !error)
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, error);
+    if (error)
+        throw std::filesystem::filesystem_error("cannot create", folder, error);
+}
+
+// SQLite gives its WAL and SHM files the mode of the store, so 0600 here covers all three.
+void CreatePrivateFile(const std::filesystem::path& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;  // already there (or not creatable, which SQLite reports)
+    static_cast<void>(fchmod(fd, 0600));
+    close(fd);
 }
 
 enum class Format { Empty, KeyedRows, Ours };
@@ -179,12 +204,12 @@ SettingsDatabase SettingsDatabase::Open(const std::filesystem::path& path) {
     std::string name = path.string();
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::error_code error;
-    if (path.has_parent_path()) {
-        std::filesystem::create_directories(path.parent_path(), error);
-        if (error)
-            throw Problem(name, "cannot create its folder: " + error.message());
+    try {
+        CreatePrivateFolders(path.parent_path());
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw Problem(name, "cannot create its folder: " + e.code().message());
     }
+    std::error_code error;
     if (std::filesystem::is_directory(path, error))
         throw Problem(name, "is a folder, not a file");
     std::optional<StoreLock> lock;
@@ -196,6 +221,7 @@ SettingsDatabase SettingsDatabase::Open(const std::filesystem::path& path) {
     } catch (const std::system_error& e) {
         throw Problem(name, std::string("cannot be locked: ") + e.what());
     }
+    CreatePrivateFile(path);
     try {
         SqliteConnection connection(name, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         return Start(name, std::move(lock), std::move(connection));
