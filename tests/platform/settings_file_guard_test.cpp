@@ -1,8 +1,11 @@
 // The settings file kept for one game and one user: a second open is refused while the first
-// holds it, and files and folders are private whatever the umask.
+// holds it, files and folders are private whatever the umask, and a store that cannot be written
+// is refused rather than played without saving.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -84,6 +87,48 @@ TEST(SettingsFileGuard, FoldersAreMade0700AndTheStoreWithItsSideFiles0600Whateve
         }
     }
     umask(previous);
+}
+
+// Run in a child as a user without root's override of file modes; the exit code says whether
+// the store was refused as read-only.
+bool RefusedAsReadOnlyByAUser(const fs::path& path) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+        const std::string refusal = RefusalOf(path);
+        if (refusal.find("is read-only); the game would lose the progress") != std::string::npos)
+            _exit(0);
+        std::fprintf(stderr, "not refused as read-only: %s\n", refusal.c_str());
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(SettingsFileGuard, AReadOnlyFolderOrStoreIsRefusedWithOneMessage) {
+    const TempFolder folder;
+    const fs::path data = folder / "data";
+    const auto own = [&](const fs::path& path, fs::perms perms) {
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+        }
+        fs::permissions(path, perms, fs::perm_options::replace);
+    };
+    const fs::perms readable = fs::perms::owner_read | fs::perms::owner_exec;
+    fs::permissions(folder.path(), fs::perms::all, fs::perm_options::add);
+    fs::create_directory(data);
+    SettingsStore::Open(data / "kept.db")->SetInt("TestRes", 9);
+
+    own(data / "kept.db", fs::perms::owner_read | fs::perms::owner_write);
+    own(data, readable);
+    EXPECT_TRUE(RefusedAsReadOnlyByAUser(data / "new.db")) << "a read-only folder, no store yet";
+    EXPECT_TRUE(RefusedAsReadOnlyByAUser(data / "kept.db")) << "a store in a read-only folder";
+
+    own(data, fs::perms::owner_all);
+    own(data / "kept.db", fs::perms::owner_read);
+    EXPECT_TRUE(RefusedAsReadOnlyByAUser(data / "kept.db")) << "a read-only store";
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ SettingsStoreError Problem(std::string_view name, std::string_view problem) {
                               "\": " + std::string(problem));
 }
 
+// A game that cannot write its store would lose everything played, so it does not start.
+SettingsStoreError ReadOnly(std::string_view name, const std::filesystem::path& folder) {
+    return Problem(name, "cannot be written (the file or its folder \"" + folder.string() +
+                             "\" is read-only); the game would lose the progress of this "
+                             "run, so it does not start");
+}
+
 // Each missing folder is made for its user only, whatever the umask.
 void CreatePrivateFolders(const std::filesystem::path& folder) {
     if (folder.empty() || std::filesystem::is_directory(folder))
@@ -64,6 +71,10 @@ void CreatePrivateFile(const std::filesystem::path& path) {
         return;  // already there (or not creatable, which SQLite reports)
     static_cast<void>(fchmod(fd, 0600));
     close(fd);
+}
+
+bool Writable(const std::filesystem::path& path) {
+    return access(path.c_str(), W_OK) == 0;
 }
 
 enum class Format { Empty, KeyedRows, Ours };
@@ -193,10 +204,8 @@ SettingsDatabase SettingsDatabase::Start(std::string name, std::optional<StoreLo
         Log::Warning("Settings store \"" + name + "\": WAL journal unavailable, using the default");
     }
     connection.Execute("PRAGMA synchronous = NORMAL");
-    if (connection.ReadOnly()) {
-        Log::Warning("Settings store \"" + name +
-                     "\": opened read-only, changes will not be saved");
-    }
+    if (connection.ReadOnly())
+        throw ReadOnly(name, std::filesystem::path(name).parent_path());
     return SettingsDatabase(std::move(name), std::move(lock), std::move(connection));
 }
 
@@ -212,6 +221,8 @@ SettingsDatabase SettingsDatabase::Open(const std::filesystem::path& path) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
         throw Problem(name, "is a folder, not a file");
+    if (!Writable(folder) || (std::filesystem::exists(path, error) && !Writable(path)))
+        throw ReadOnly(name, folder);
     std::optional<StoreLock> lock;
     try {
         lock = StoreLock::Take(path);

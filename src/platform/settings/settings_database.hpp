@@ -24,8 +24,8 @@ struct SettingsChange {
 class SettingsDatabase {
   public:
     // Creates the file (0600) and its folders (0700) when missing, and holds the file exclusively
-    // until destroyed. Throws SettingsStoreError for a file that cannot be opened, is held by
-    // another game, is not SQLite, or is SQLite but not a settings store of ours.
+    // until destroyed. Throws SettingsStoreError for a file that cannot be opened or written, is
+    // held by another game, is not SQLite, or is SQLite but not a settings store of ours.
     [[nodiscard]] static SettingsDatabase Open(const std::filesystem::path& path);
     // Same schema, no file: tests run the same statements as the game.
     [[nodiscard]] static SettingsDatabase OpenInMemory();
