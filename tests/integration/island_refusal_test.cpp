@@ -74,6 +74,21 @@ TEST(IslandRefusal, TheProgramNamesTheFileThePathAndTheProblem) {
     }
 }
 
+// Text the JSON library throws other errors for than parse errors.
+TEST(IslandRefusal, ANumberBeyondADoubleIsRefusedAsInvalidJson) {
+    TempDir dir("beyond_double");
+    std::string text = ShippedIsland().dump();
+    const std::string cellSize = R"("cellSize":)";
+    text.insert(text.find(cellSize) + cellSize.size(), "1e400,\"_\":");
+    const std::filesystem::path file = dir.path() / "island.json";
+    std::ofstream(file) << text;
+    const Finished run = RunProgram({"--headless", "--bot", "--fresh", "--data-dir",
+                                     (dir.path() / "data").string(), "--island", file.string()},
+                                    dir);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(file.string() + ": /: not valid JSON"), std::string::npos) << run.err;
+}
+
 TEST(IslandRefusal, TheShippedIslandPlays) {
     TempDir dir("shipped");
     const Finished run = RunProgram({"--headless", "--bot", "--minutes", "0.5", "--fresh",
