@@ -223,7 +223,7 @@ void BuildInventory::ColliderEnter(Collider& other) {
     Ref<Transform> worker(character->transform());
     const Build* build = unit();
     if (build && build->buildType == BuildType::Generator) {
-        const std::int32_t resMult = ResMultip * ConvToCoinsOf(GetResourceTypeAuto());
+        const std::int32_t resMult = SaturatingMul(ResMultip, ConvToCoinsOf(GetResourceTypeAuto()));
         routine_resCollect = StartRoutine(ResourcesGenCollectPlayer(backpack, worker, resMult));
     } else {
         routine_resCollect = StartRoutine(ResourcesCollectPlayer(backpack, worker, ResMultip));
@@ -338,7 +338,7 @@ void BuildInventory::StoreCount(ResourceType type) const {
 
 void BuildInventory::WriteLabel(ResourceType type) {
     const std::int32_t count = GetResCount(type);
-    SetLabel(IsGenerator() ? count * ConvToCoinsOf(GetResourceMiningType()) : count);
+    SetLabel(IsGenerator() ? SaturatingMul(count, ConvToCoinsOf(GetResourceMiningType())) : count);
 }
 
 void BuildInventory::SetLabel(std::int32_t value) const {
