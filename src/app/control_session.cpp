@@ -41,7 +41,9 @@ ControlSession::ControlSession(World& world, float cellSize) : world_(world), ce
 std::string ControlSession::Handle(std::string_view line) {
     const ParsedControlLine parsed = ParseControlLine(line);
     const Json answer = parsed.command ? Run(*parsed.command) : Error(parsed.error);
-    return answer.dump();
+    // An error quoting a stray byte of the request (0xFF) must still be an answer: such bytes
+    // are written as U+FFFD rather than throwing.
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 Json ControlSession::Run(const ControlCommand& command) {

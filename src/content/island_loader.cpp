@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "content/duplicate_json_keys.hpp"
+#include "content/island_limits.hpp"
 #include "content/island_schema.hpp"
 #include "content/island_validation.hpp"
 #include "content/kit_section.hpp"
@@ -252,6 +253,10 @@ IslandData ParseIsland(const Json& document, const std::string& source) {
         island.regions.push_back(std::move(read.region));
         hasCameraPoint.push_back(read.hasCameraPoint);
     }
+    if (const SchemaValue hexes = top.Required("hexes");
+        hexes.json().is_array() && hexes.json().size() > island_limits::kMaxHexes)
+        hexes.Refuse("an island holds at most " + std::to_string(island_limits::kMaxHexes) +
+                     " hexes (found " + std::to_string(hexes.json().size()) + ")");
     island.hexes = ReadList(top, "hexes", &ReadHex);
     island.upgradeTables = ReadList(top, "upgradeTables", &ReadUpgradeTable);
     island.buildings = ReadList(top, "buildings", &ReadBuilding);

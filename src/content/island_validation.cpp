@@ -6,10 +6,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "content/island_limits.hpp"
 #include "content/island_names.hpp"
 #include "content/island_reachability.hpp"
 #include "content/island_schema.hpp"
@@ -17,6 +19,8 @@
 
 namespace hexisle {
 namespace {
+
+using namespace island_limits;
 
 constexpr std::string_view kFloatingTextMember = "FloatingText";
 // Far beyond any island; keeps cell positions precise in single-precision floats.
@@ -33,25 +37,40 @@ class Checker {
         throw IslandFileError(island.source, ShownPath(path), problem);
     }
 
-    void NotNegative(const std::string& path, std::int32_t value) const {
+    void NotNegative(const std::string& path, std::int32_t value,
+                     std::int32_t max = std::numeric_limits<std::int32_t>::max()) const {
         if (value < 0)
             Refuse(path, "must not be negative (found " + std::to_string(value) + ")");
+        AtMost(path, value, max);
     }
-    void AtLeastOne(const std::string& path, std::int32_t value) const {
+    void AtLeastOne(const std::string& path, std::int32_t value, std::int32_t max) const {
         if (value < 1)
             Refuse(path, "must be at least 1 (found " + std::to_string(value) + ")");
+        AtMost(path, value, max);
     }
-    void Positive(const std::string& path, float value) const {
+    void Positive(const std::string& path, float value, float max) const {
         if (!std::isfinite(value) || value <= 0.f)
             Refuse(path, "must be a positive finite number (found " + Number(value) + ")");
+        AtMost(path, value, max);
     }
-    void NotNegative(const std::string& path, float value) const {
+    void NotNegative(const std::string& path, float value, float max) const {
         if (!std::isfinite(value) || value < 0.f)
             Refuse(path, "must be a finite number, not negative (found " + Number(value) + ")");
+        AtMost(path, value, max);
     }
     void Finite(const std::string& path, const glm::vec3& value) const {
         if (!std::isfinite(value.x) || !std::isfinite(value.y) || !std::isfinite(value.z))
             Refuse(path, "must be finite");
+        for (int axis = 0; axis < 3; ++axis)
+            if (std::abs(value[axis]) > kMaxExtent)
+                Refuse(ChildPath(path, static_cast<std::size_t>(axis)),
+                       "must lie within +-" + Number(kMaxExtent) + " (found " +
+                           Number(value[axis]) + ")");
+    }
+    template <class T>
+    void AtMost(const std::string& path, T value, T max) const {
+        if (value > max)
+            Refuse(path, "must be at most " + Number(max) + " (found " + Number(value) + ")");
     }
     void Name(const std::string& path, const std::string& name) const {
         if (name.empty())
@@ -60,6 +79,7 @@ class Checker {
             Refuse(path, "\"" + name + "\" holds a '/', which separates scene path names");
     }
 
+    [[nodiscard]] static std::string Number(std::int32_t value) { return std::to_string(value); }
     [[nodiscard]] static std::string Number(float value) {
         std::array<char, 32> text{};
         std::snprintf(text.data(), text.size(), "%g", static_cast<double>(value));
@@ -91,27 +111,32 @@ void CheckShape(const Checker& check, const std::string& path, const ShapeData& 
                      "unknown shape kind \"" + shape.kind + "\" (one of box, cylinder)");
     const std::string size = ChildPath(path, "size");
     for (int axis = 0; axis < 3; ++axis)
-        check.Positive(ChildPath(size, static_cast<std::size_t>(axis)), shape.size[axis]);
+        check.Positive(ChildPath(size, static_cast<std::size_t>(axis)), shape.size[axis],
+                       kMaxLength);
 }
 
 void CheckTopValues(const Checker& check) {
     const IslandData& island = check.island;
-    check.Positive("/cellSize", island.cellSize);
+    check.Positive("/cellSize", island.cellSize, kMaxCellSize);
+    if (island.cellSize < kMinCellSize)
+        check.Refuse("/cellSize", "must be at least " + Checker::Number(kMinCellSize) + " (found " +
+                                      Checker::Number(island.cellSize) + ")");
     check.NotNegative("/startCoins", island.startCoins);
     const WorkerData& worker = island.worker;
     if (worker.speed.empty())
         check.Refuse("/worker/speed", "needs at least one level");
     for (std::size_t i = 0; i < worker.speed.size(); ++i)
-        check.Positive(ChildPath("/worker/speed", i), worker.speed[i]);
+        check.Positive(ChildPath("/worker/speed", i), worker.speed[i], kMaxRate);
     if (worker.MaxCountResInventory.empty())
         check.Refuse("/worker/MaxCountResInventory", "needs at least one level");
     for (std::size_t i = 0; i < worker.MaxCountResInventory.size(); ++i)
         check.AtLeastOne(ChildPath("/worker/MaxCountResInventory", i),
-                         worker.MaxCountResInventory[i]);
+                         worker.MaxCountResInventory[i], kMaxCount);
     check.Finite("/worker/start", worker.start);
-    check.Positive("/followCamera/startDistance", island.followCamera.startDistance);
-    check.NotNegative("/followCamera/distancePerLevel", island.followCamera.distancePerLevel);
-    check.Positive("/followCamera/smoothSpeed", island.followCamera.smoothSpeed);
+    check.Positive("/followCamera/startDistance", island.followCamera.startDistance, kMaxLength);
+    check.NotNegative("/followCamera/distancePerLevel", island.followCamera.distancePerLevel,
+                      kMaxLength);
+    check.Positive("/followCamera/smoothSpeed", island.followCamera.smoothSpeed, kMaxRate);
     const auto reserved = [&](const Json& section, std::string_view key, bool array) {
         if (!section.is_null() && (array ? !section.is_array() : !section.is_object()))
             check.Refuse("/" + std::string(key),
@@ -138,12 +163,13 @@ void CheckUpgradeTables(const Checker& check) {
             check.NotNegative(ChildPath(path, "costPurchase"), level.costPurchase);
             // Zero marks a time the level does not use; a generator's own time is checked on
             // the hexes that read it.
-            check.NotNegative(ChildPath(path, "timeConverting"), level.timeConverting);
-            check.NotNegative(ChildPath(path, "timeMining"), level.timeMining);
-            check.NotNegative(ChildPath(path, "timeAutoMining"), level.timeAutoMining);
-            check.Positive(ChildPath(path, "timeTransferResource"), level.timeTransferResource);
-            check.NotNegative(ChildPath(path, "maxResForCar"), level.maxResForCar);
-            check.NotNegative(ChildPath(path, "convertK"), level.convertK);
+            check.NotNegative(ChildPath(path, "timeConverting"), level.timeConverting, kMaxSeconds);
+            check.NotNegative(ChildPath(path, "timeMining"), level.timeMining, kMaxSeconds);
+            check.NotNegative(ChildPath(path, "timeAutoMining"), level.timeAutoMining, kMaxSeconds);
+            check.Positive(ChildPath(path, "timeTransferResource"), level.timeTransferResource,
+                           kMaxSeconds);
+            check.NotNegative(ChildPath(path, "maxResForCar"), level.maxResForCar, kMaxCount);
+            check.NotNegative(ChildPath(path, "convertK"), level.convertK, kMaxCount);
             CheckShape(check, ChildPath(path, "shape"), level.shape);
         }
     }
@@ -174,7 +200,7 @@ void CheckResourcesAndPools(const Checker& check) {
     for (std::size_t g = 0; g < island.poolGroups.size(); ++g) {
         const PoolGroupData& group = island.poolGroups[g];
         const std::string path = ChildPath("/poolGroups", g);
-        check.NotNegative(ChildPath(path, "initialCount"), group.initialCount);
+        check.NotNegative(ChildPath(path, "initialCount"), group.initialCount, kMaxCount);
         if (group.members.empty())
             check.Refuse(ChildPath(path, "members"), "needs at least one member");
         for (std::size_t m = 0; m < group.members.size(); ++m) {
@@ -294,7 +320,7 @@ void CheckHexes(const Checker& check) {
             check.Refuse(at("buildType"), "not a build type");
         if (NameOf(hex.hexState).empty())
             check.Refuse(at("hexState"), "not a hex state");
-        check.Positive(at("timePurchase"), hex.timePurchase);
+        check.Positive(at("timePurchase"), hex.timePurchase, kMaxSeconds);
         check.NotNegative(at("costPurchase"), hex.costPurchase);
         check.NotNegative(at("costBuildPurchase"), hex.costBuildPurchase);
 

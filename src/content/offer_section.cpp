@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/island_file_error.hpp"
+#include "content/island_limits.hpp"
 
 namespace hexisle {
 namespace {
@@ -37,8 +38,11 @@ std::vector<TimeConfig> ReadTable(const IslandData& island, const Json& value,
             hexesOpen.get<std::int64_t>() > INT32_MAX)
             Refuse(island, rowPath + "/" + std::string(kHexesOpenKey),
                    "expected a whole count of 0 or more");
-        if (!time.is_number() || !(time.get<double>() > 0.0))
-            Refuse(island, rowPath + "/" + std::string(kTimeKey), "expected seconds above 0");
+        if (!time.is_number() || !(time.get<double>() > 0.0) ||
+            time.get<double>() > island_limits::kMaxSeconds)
+            Refuse(island, rowPath + "/" + std::string(kTimeKey),
+                   "expected seconds above 0 and at most " +
+                       std::to_string(static_cast<int>(island_limits::kMaxSeconds)));
         const TimeConfig parsed{hexesOpen.get<std::int32_t>(), time.get<float>()};
         if (!rows.empty() && parsed.hexesOpen <= rows.back().hexesOpen)
             Refuse(island, rowPath + "/" + std::string(kHexesOpenKey),

@@ -5,6 +5,7 @@
 
 #include "interface/offers/offer_panel.hpp"
 #include "interface/offers/offer_report.hpp"
+#include "platform/core/saturating.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
@@ -50,7 +51,7 @@ void PopUpRefund::ClickRefund() {
 void PopUpRefund::Pay(std::int32_t coins, bool rewarded) {
     ResourcesManager* balance = ResourcesManager::Instance();
     if (balance) {
-        balance->SetSoftResource(balance->SoftResource() + coins);
+        balance->SetSoftResource(SaturatingAdd(balance->SoftResource(), coins));
         balance->UpdateUISoft();
     }
     CloseOffer(*this);

@@ -9,6 +9,7 @@
 #include "interface/sound_manager.hpp"
 #include "interface/vibrator_script.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/saturating.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/routines/wait.hpp"
@@ -83,7 +84,7 @@ void BuildInventory::AddItem(Resource& piece) {
 }
 
 void BuildInventory::AddResource(ResourceType type) {
-    SetCount(type, GetResCount(type) + 1);
+    SetCount(type, SaturatingAdd(GetResCount(type), 1));
 }
 
 void BuildInventory::RemoveResource(ResourceType type) {
@@ -200,7 +201,7 @@ std::int32_t BuildInventory::GetCountItem(ResourceType type) const {
 
 std::int32_t BuildInventory::GetResCountToReceive() {
     const ResourceType type = GetResourceTypeAuto();
-    return ConvToCoinsOf(type) * GetResCount(type) * ResMultip;
+    return SaturatingMul(SaturatingMul(ConvToCoinsOf(type), GetResCount(type)), ResMultip);
 }
 
 std::int32_t BuildInventory::IndexOfPiece(const Resource& piece) const {
@@ -222,7 +223,7 @@ void BuildInventory::ColliderEnter(Collider& other) {
     Ref<Transform> worker(character->transform());
     const Build* build = unit();
     if (build && build->buildType == BuildType::Generator) {
-        const std::int32_t resMult = ResMultip * ConvToCoinsOf(GetResourceTypeAuto());
+        const std::int32_t resMult = SaturatingMul(ResMultip, ConvToCoinsOf(GetResourceTypeAuto()));
         routine_resCollect = StartRoutine(ResourcesGenCollectPlayer(backpack, worker, resMult));
     } else {
         routine_resCollect = StartRoutine(ResourcesCollectPlayer(backpack, worker, ResMultip));
@@ -240,7 +241,8 @@ void BuildInventory::CollectAll(Character* character, std::int32_t resMult) {
         return;
     const ResourceType type = GetResourceTypeAuto();
     if (ResourcesManager* coins = ResourcesManager::Instance()) {
-        coins->SetSoftResource(coins->SoftResource() + resMult * GetResCountToReceive());
+        coins->SetSoftResource(
+            SaturatingAdd(coins->SoftResource(), SaturatingMul(resMult, GetResCountToReceive())));
         coins->UpdateUISoft();
     }
     _count_resources[IndexOf(type)] = 0;
@@ -336,7 +338,7 @@ void BuildInventory::StoreCount(ResourceType type) const {
 
 void BuildInventory::WriteLabel(ResourceType type) {
     const std::int32_t count = GetResCount(type);
-    SetLabel(IsGenerator() ? count * ConvToCoinsOf(GetResourceMiningType()) : count);
+    SetLabel(IsGenerator() ? SaturatingMul(count, ConvToCoinsOf(GetResourceMiningType())) : count);
 }
 
 void BuildInventory::SetLabel(std::int32_t value) const {

@@ -6,6 +6,7 @@
 #include "frame/pool_manager.hpp"
 #include "interface/tab_res.hpp"
 #include "interface/ui_manager.hpp"
+#include "platform/core/saturating.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/game_object.hpp"
 #include "production/res_move_to_ability.hpp"
@@ -56,7 +57,7 @@ void ConvertAbility::ColliderEnter(Collider& other) {
                 flight->MoveTo(target.position(), &target, backpack, nullptr, true, false, true,
                                false, 1);
                 ++pieces;
-                coins += piece->count;
+                coins = SaturatingAdd(coins, piece->count);
             }
         if (pieces > 0 && OnDelivered.HasListeners())
             OnDelivered.Raise(pieces, coins);

@@ -5,6 +5,7 @@
 
 #include "interface/sound_manager.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/saturating.hpp"
 #include "platform/physics/sphere_collider.hpp"
 #include "platform/scene/transform.hpp"
 #include "platform/scene/world.hpp"
@@ -115,7 +116,8 @@ void ResMoveToAbility::Land() {
 
     if (IResInventory* backpack = _resInventory.get(); target && backpack) {
         if (ResourcesManager* coins = ResourcesManager::Instance()) {
-            coins->SetSoftResource(coins->SoftResource() + piece.count * _resM);
+            coins->SetSoftResource(
+                SaturatingAdd(coins->SoftResource(), SaturatingMul(piece.count, _resM)));
             coins->UpdateUISoft();
         }
         backpack->RemoveLanded(piece);

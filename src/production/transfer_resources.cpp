@@ -7,6 +7,7 @@
 
 #include "frame/pool_manager.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/saturating.hpp"
 #include "platform/routines/wait.hpp"
 #include "platform/scene/world.hpp"
 #include "production/build_inventory.hpp"
@@ -111,7 +112,8 @@ TransferResources::Taking TransferResources::TakeFrom(const Tracks& track, std::
         if (!stock || stock->Resources().empty())
             return Taking::EndOfRound;
         const ResourceType type = stock->GetResourceMiningType();
-        const std::int32_t worth = stock->GetResourcesCar(type, max) * ConvToCoinsOf(type);
+        const std::int32_t worth =
+            SaturatingMul(stock->GetResourcesCar(type, max), ConvToCoinsOf(type));
         _countResources += static_cast<float>(worth);
         ReportTaken(*supplier, RemoveUnits(*stock, type, worth));
         return Taking::Walked;

@@ -8,6 +8,7 @@
 #include "interface/ui_manager.hpp"
 #include "interface/vibrator_script.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/saturating.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/settings/settings_system.hpp"
 #include "platform/ui/text.hpp"
@@ -22,7 +23,7 @@ namespace {
 
 void AddCoins(std::int32_t coins) {
     if (ResourcesManager* balance = ResourcesManager::Instance()) {
-        balance->SetSoftResource(balance->SoftResource() + coins);
+        balance->SetSoftResource(SaturatingAdd(balance->SoftResource(), coins));
         balance->UpdateUISoft();
     }
 }
@@ -100,7 +101,7 @@ void ResInventoryAbility::AddResource(ResourceType type) {
         AddCoins(1);
         return;
     }
-    ++Counter(type);
+    Counter(type) = SaturatingAdd(Counter(type), 1);
     ShowCount(type);
     if (TabRes* tab = Tab(type))
         tab->Active();

@@ -55,6 +55,8 @@ TEST(ControlCommand, RefusesBadLinesWithAReason) {
         {R"({"cmd":"state","all":true})", "unknown member \"all\""},
         {R"({"cmd":"quit","now":1})", "unknown member \"now\""},
         {"[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]", "malformed JSON"},
+        {R"({"cmd":"step","seconds":1e400})", "malformed JSON"},
+        {R"({"cmd":"joystick","x":-1e999,"y":0})", "malformed JSON"},
     };
     for (const Case& c : cases) {
         const ParsedControlLine parsed = ParseControlLine(c.line);

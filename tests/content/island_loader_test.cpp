@@ -206,6 +206,34 @@ const BadDocument kBadDocuments[] = {
      "/hexes/1/timePurchase", "must be a positive finite number (found 0)"},
     {"purchase time beyond a float", [](Json& d) { At(d, "/hexes/1/timePurchase") = 1e39; },
      "/hexes/1/timePurchase", "(found inf)"},
+    {"cell size the builder cannot mesh", [](Json& d) { d["cellSize"] = 1e20; }, "/cellSize",
+     "must be at most 100 (found 1e+20)"},
+    {"cell size at the top of a float", [](Json& d) { d["cellSize"] = 1e38; }, "/cellSize",
+     "must be at most 100"},
+    {"cell size of a speck", [](Json& d) { d["cellSize"] = 1e-6; }, "/cellSize",
+     "must be at least 0.01"},
+    {"purchase time of years", [](Json& d) { At(d, "/hexes/1/timePurchase") = 1e9; },
+     "/hexes/1/timePurchase", "must be at most 86400"},
+    {"walking speed beyond reason", [](Json& d) { At(d, "/worker/speed/0") = 1e30; },
+     "/worker/speed/0", "must be at most 1000"},
+    {"a billion pooled copies", [](Json& d) { At(d, "/poolGroups/0/initialCount") = 1000000000; },
+     "/poolGroups/0/initialCount", "must be at most 10000"},
+    {"worker starting beyond the island",
+     [](Json& d) {
+         At(d, "/worker/start") = {0, 0, 1e30};
+     },
+     "/worker/start/2", "must lie within"},
+    {"offer lasting for ever",
+     [](Json& d) {
+         d["offers"] = {{"boost", {{{"hexesOpen", 0}, {"time", 1e300}}}}};
+     },
+     "/offers/boost/0/time", "at most 86400"},
+    {"more hexes than an island holds",
+     [](Json& d) {
+         for (int i = 0; i < 100000; ++i)
+             d["hexes"].push_back({{"q", 100 + i % 1000}, {"r", 100 + i / 1000}});
+     },
+     "/hexes", "an island holds at most 100000 hexes (found 100004)"},
     {"negative production time",
      [](Json& d) { At(d, "/upgradeTables/0/levels/1/timeAutoMining") = -1; },
      "/upgradeTables/0/levels/1/timeAutoMining", "not negative (found -1)"},
@@ -326,6 +354,19 @@ TEST_F(IslandFile, RefusesWhatCannotBeReadOrParsedWithTheFileName) {
     const IslandFileError truncated = LoadRefusal();
     EXPECT_EQ(truncated.jsonPath(), "/");
     EXPECT_NE(truncated.problem().find("not valid JSON"), std::string::npos) << truncated.what();
+}
+
+TEST_F(IslandFile, RefusesANumberBeyondADoubleAsInvalidJson) {
+    for (const char* number : {"1e400", "-1e999"}) {
+        std::string text = SmallIsland().dump();
+        const std::string price = R"("costPurchase":10)";
+        text.replace(text.find(price), price.size(), std::string(R"("costPurchase":)") + number);
+        Write(text);
+        const IslandFileError error = LoadRefusal();
+        EXPECT_EQ(error.file(), file.string());
+        EXPECT_EQ(error.jsonPath(), "/");
+        EXPECT_NE(error.problem().find("not valid JSON"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(IslandFile, RefusesAKeyGivenTwiceInOneObject) {

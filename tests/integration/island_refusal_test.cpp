@@ -1,70 +1,17 @@
 // The built program refuses an island file with a mistake, printing the loader's message (file,
 // JSON path, problem) and a failing exit code before any scene is built.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "content/island_loader.hpp"
+#include "program_run.hpp"
 #include "run_rig.hpp"
-
-extern char** environ;
 
 namespace hexisle::integration {
 namespace {
-
-struct Finished {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// The program sits in the build folder, one level above this test program.
-std::filesystem::path ProgramPath() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "hexisle";
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-Finished RunProgram(const std::vector<std::string>& arguments, const TempDir& dir) {
-    const std::filesystem::path out = dir.path() / "stdout.txt";
-    const std::filesystem::path err = dir.path() / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const std::string program = ProgramPath().string();
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    Finished finished;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    finished.out = ReadAll(out);
-    finished.err = ReadAll(err);
-    return finished;
-}
 
 Json ShippedIsland() {
     std::ifstream file(DefaultIslandPath());
@@ -97,6 +44,8 @@ TEST(IslandRefusal, TheProgramNamesTheFileThePathAndTheProblem) {
         {"successor naming no region",
          [](Json& d) { d["regions"][0]["successors"] = Json::array({"Nowhere"}); },
          "/regions/0/successors/0: names no region"},
+        {"cell size the builder cannot mesh", [](Json& d) { d["cellSize"] = 1e20; },
+         "/cellSize: must be at most 100"},
         {"building kind without a template",
          [](Json& d) {
              Json& buildings = d["buildings"];
@@ -123,6 +72,21 @@ TEST(IslandRefusal, TheProgramNamesTheFileThePathAndTheProblem) {
         EXPECT_TRUE(run.out.empty()) << c.mistake << ": " << run.out;
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "data")) << "a store was opened";
     }
+}
+
+// Text the JSON library throws other errors for than parse errors.
+TEST(IslandRefusal, ANumberBeyondADoubleIsRefusedAsInvalidJson) {
+    TempDir dir("beyond_double");
+    std::string text = ShippedIsland().dump();
+    const std::string cellSize = R"("cellSize":)";
+    text.insert(text.find(cellSize) + cellSize.size(), "1e400,\"_\":");
+    const std::filesystem::path file = dir.path() / "island.json";
+    std::ofstream(file) << text;
+    const Finished run = RunProgram({"--headless", "--bot", "--fresh", "--data-dir",
+                                     (dir.path() / "data").string(), "--island", file.string()},
+                                    dir);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(file.string() + ": /: not valid JSON"), std::string::npos) << run.err;
 }
 
 TEST(IslandRefusal, TheShippedIslandPlays) {

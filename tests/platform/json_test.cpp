@@ -63,6 +63,15 @@ TEST(JsonTest, MalformedTextIsRefusedWithAReason) {
     EXPECT_FALSE(ParseLimited("{")) << "the error text is optional";
 }
 
+// The library reports these as out of range, not as a parse error; they must not escape.
+TEST(JsonTest, NumbersBeyondADoubleAreRefusedLikeMalformedText) {
+    for (const char* text : {"1e400", "-1e999", "{\"a\": [1, 1e400]}", "{\"x\": -1e999}"}) {
+        std::string error;
+        EXPECT_FALSE(ParseLimited(text, 64, &error)) << text;
+        EXPECT_NE(error.find("number overflow"), std::string::npos) << text << " gave: " << error;
+    }
+}
+
 enum class Level { None = 0, First = 1, Second = 2 };
 
 struct Record {

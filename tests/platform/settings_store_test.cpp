@@ -11,7 +11,6 @@
 #include <functional>
 #include <iterator>
 #include <limits>
-#include <random>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -23,33 +22,12 @@
 #include "platform/scene/world.hpp"
 #include "platform/settings/settings_path.hpp"
 #include "platform/settings/settings_system.hpp"
+#include "temp_folder.hpp"
 
 namespace hexisle {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::random_device entropy;
-        path_ = fs::temp_directory_path() /
-                ("hexisle_" + std::string(test->name()) + "_" + std::to_string(entropy()));
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    [[nodiscard]] fs::path operator/(std::string_view name) const { return path_ / name; }
-
-  private:
-    fs::path path_;
-};
 
 // A second connection to the same file, as another program (or a curious player) would have.
 class RawDatabase {

@@ -7,6 +7,7 @@
 #include "interface/offers/offer_panel.hpp"
 #include "interface/offers/offer_report.hpp"
 #include "platform/core/random.hpp"
+#include "platform/core/saturating.hpp"
 #include "platform/lifetime/template_instance_pool.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/transform.hpp"
@@ -39,7 +40,7 @@ std::int32_t PopUpCollectAll::StocksWorth() const {
     for (const Ref<Build>& entry : allBuilds)
         if (Build* building = entry.get())
             if (BuildInventory* stock = building->GetAbility<BuildInventory>())
-                total += stock->GetResCountToReceive();
+                total = SaturatingAdd(total, stock->GetResCountToReceive());
     return total;
 }
 
@@ -63,7 +64,8 @@ std::int32_t PopUpCollectAll::Pay(std::int32_t multiplier, std::int32_t coinsMin
             if (BuildInventory* stock = building->GetAbility<BuildInventory>()) {
                 // Read before collecting empties it; a missing worker collects nothing.
                 if (worker)
-                    paid += multiplier * stock->GetResCountToReceive();
+                    paid = SaturatingAdd(paid,
+                                         SaturatingMul(multiplier, stock->GetResCountToReceive()));
                 stock->CollectAll(worker, multiplier);
             }
     SpawnCoins(Random::Shared().Range(coinsMin, coinsMaxExclusive));

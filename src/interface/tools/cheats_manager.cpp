@@ -1,9 +1,7 @@
 // CheatsManager: the panel's switch and its three actions.
 #include "interface/tools/cheats_manager.hpp"
 
-#include <algorithm>
-#include <limits>
-
+#include "platform/core/saturating.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
@@ -41,10 +39,7 @@ void CheatsManager::AddMoney() const {
     ResourcesManager* coins = ResourcesManager::Instance();
     if (!coins)
         return;
-    // Pressed often enough, a plain sum would overflow the balance.
-    const std::int64_t sum = std::int64_t{coins->SoftResource()} + kAddedCoins;
-    coins->SetSoftResource(static_cast<std::int32_t>(
-        std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max())));
+    coins->SetSoftResource(SaturatingAdd(coins->SoftResource(), kAddedCoins));
     coins->UpdateUISoft();
 }
 

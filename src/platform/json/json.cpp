@@ -56,7 +56,9 @@ std::optional<Json> ParseLimited(std::string_view text, int maxDepth, std::strin
     }
     try {
         return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only parse_error: a number beyond a double (1e400) is an out_of_range error, and
+        // any of them means this text cannot be read.
         if (error)
             *error = e.what();
         return std::nullopt;

@@ -21,7 +21,8 @@ using Json = nlohmann::ordered_json;
 // One member per line, nested levels indented by four spaces.
 [[nodiscard]] std::string WriteIndented(const Json& value);
 
-// Nothing on malformed text or text nested deeper than maxDepth; `error` then says why.
+// Nothing on text the JSON library refuses for any reason (malformed, a number beyond a double)
+// or text nested deeper than maxDepth; `error` then says why.
 // The depth is checked before parsing, so hostile nesting never reaches the parser.
 [[nodiscard]] std::optional<Json> ParseLimited(std::string_view text, int maxDepth = 64,
                                                std::string* error = nullptr);

@@ -1,7 +1,10 @@
 // Format recognition, schema creation and batched writes of the settings file.
 #include "platform/settings/settings_database.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
@@ -39,6 +42,39 @@ static_assert(static_cast<int>(SettingsType::Int) == 0 &&
 SettingsStoreError Problem(std::string_view name, std::string_view problem) {
     return SettingsStoreError("Settings store \"" + std::string(name) +
                               "\": " + std::string(problem));
+}
+
+// A game that cannot write its store would lose everything played, so it does not start.
+SettingsStoreError ReadOnly(std::string_view name, const std::filesystem::path& folder) {
+    return Problem(name, "cannot be written (the file or its folder \"" + folder.string() +
+                             "\" is read-only); the game would lose the progress of this "
+                             "run, so it does not start");
+}
+
+// Each missing folder is made for its user only, whatever the umask.
+void CreatePrivateFolders(const std::filesystem::path& folder) {
+    if (folder.empty() || std::filesystem::is_directory(folder))
+        return;
+    CreatePrivateFolders(folder.parent_path());
+    std::error_code error;
+    if (std::filesystem::create_directory(folder, error) && !error)
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, error);
+    if (error)
+        throw std::filesystem::filesystem_error("cannot create", folder, error);
+}
+
+// SQLite gives its WAL and SHM files the mode of the store, so 0600 here covers all three.
+void CreatePrivateFile(const std::filesystem::path& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;  // already there (or not creatable, which SQLite reports)
+    static_cast<void>(fchmod(fd, 0600));
+    close(fd);
+}
+
+bool Writable(const std::filesystem::path& path) {
+    return access(path.c_str(), W_OK) == 0;
 }
 
 enum class Format { Empty, KeyedRows, Ours };
@@ -140,8 +176,11 @@ void UpgradeKeyedRows(std::string_view name, const SqliteConnection& connection)
 
 }  // namespace
 
-SettingsDatabase::SettingsDatabase(std::string name, SqliteConnection connection)
+SettingsDatabase::SettingsDatabase(std::string name, std::optional<StoreLock> lock,
+                                   SqliteConnection connection)
     : name_(std::move(name)),
+      lockable_(lock.has_value()),
+      lock_(std::move(lock)),
       connection_(std::move(connection)),
       writes_{connection_.Prepare("BEGIN IMMEDIATE"),
               connection_.Prepare("COMMIT"),
@@ -151,7 +190,8 @@ SettingsDatabase::SettingsDatabase(std::string name, SqliteConnection connection
               connection_.Prepare("DELETE FROM settings WHERE key = ?1"),
               connection_.Prepare("DELETE FROM settings")} {}
 
-SettingsDatabase SettingsDatabase::Start(std::string name, SqliteConnection connection) {
+SettingsDatabase SettingsDatabase::Start(std::string name, std::optional<StoreLock> lock,
+                                         SqliteConnection connection) {
     const Format format = Recognise(name, connection);
     if (format == Format::Empty)
         CreateSchema(connection);
@@ -164,26 +204,38 @@ SettingsDatabase SettingsDatabase::Start(std::string name, SqliteConnection conn
         Log::Warning("Settings store \"" + name + "\": WAL journal unavailable, using the default");
     }
     connection.Execute("PRAGMA synchronous = NORMAL");
-    if (connection.ReadOnly()) {
-        Log::Warning("Settings store \"" + name +
-                     "\": opened read-only, changes will not be saved");
-    }
-    return SettingsDatabase(std::move(name), std::move(connection));
+    if (connection.ReadOnly())
+        throw ReadOnly(name, std::filesystem::path(name).parent_path());
+    return SettingsDatabase(std::move(name), std::move(lock), std::move(connection));
 }
 
 SettingsDatabase SettingsDatabase::Open(const std::filesystem::path& path) {
     std::string name = path.string();
-    std::error_code error;
-    if (path.has_parent_path()) {
-        std::filesystem::create_directories(path.parent_path(), error);
-        if (error)
-            throw Problem(name, "cannot create its folder: " + error.message());
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    try {
+        CreatePrivateFolders(path.parent_path());
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw Problem(name, "cannot create its folder: " + e.code().message());
     }
+    std::error_code error;
     if (std::filesystem::is_directory(path, error))
         throw Problem(name, "is a folder, not a file");
+    if (!Writable(folder) || (std::filesystem::exists(path, error) && !Writable(path)))
+        throw ReadOnly(name, folder);
+    std::optional<StoreLock> lock;
+    try {
+        lock = StoreLock::Take(path);
+    } catch (const StoreLockHeld& held) {
+        throw Problem(name, "in use by another game (" + held.holder() + "); the data folder \"" +
+                                folder.string() + "\" serves one game at a time");
+    } catch (const std::system_error& e) {
+        throw Problem(name, std::string("cannot be locked: ") + e.what());
+    }
+    CreatePrivateFile(path);
     try {
         SqliteConnection connection(name, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        return Start(name, std::move(connection));
+        return Start(name, std::move(lock), std::move(connection));
     } catch (const SqliteError& e) {
         if (e.code() == SQLITE_NOTADB) {
             throw Problem(name, std::string("not an SQLite database (") + e.what() + ")");
@@ -194,7 +246,7 @@ SettingsDatabase SettingsDatabase::Open(const std::filesystem::path& path) {
 
 SettingsDatabase SettingsDatabase::OpenInMemory() {
     try {
-        return Start(std::string(kInMemoryName),
+        return Start(std::string(kInMemoryName), std::nullopt,
                      SqliteConnection(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
     } catch (const SqliteError& e) {
         throw Problem(kInMemoryName, std::string("cannot be opened: ") + e.what());
@@ -231,6 +283,15 @@ std::vector<SettingsEntry> SettingsDatabase::ReadAll() const {
 }
 
 void SettingsDatabase::Write(bool clearAll, std::span<const SettingsChange> changes) {
+    if (lockable_ && !lock_) {
+        try {
+            lock_ = StoreLock::Take(name_);
+        } catch (const StoreLockHeld& held) {
+            throw SqliteError(SQLITE_BUSY, "in use by another game (" + held.holder() + ")");
+        } catch (const std::system_error& e) {
+            throw SqliteError(SQLITE_CANTOPEN, e.what());
+        }
+    }
     // IMMEDIATE takes the write lock up front, so a busy file fails before any work is done.
     writes_.begin.Run();
     try {

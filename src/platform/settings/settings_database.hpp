@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "platform/settings/settings_value.hpp"
 #include "platform/settings/sqlite_connection.hpp"
+#include "platform/settings/store_lock.hpp"
 
 namespace hexisle {
 
@@ -21,8 +23,9 @@ struct SettingsChange {
 
 class SettingsDatabase {
   public:
-    // Creates the file and its folders when missing. Throws SettingsStoreError for a file that
-    // cannot be opened, is not SQLite, or is SQLite but not a settings store of ours.
+    // Creates the file (0600) and its folders (0700) when missing, and holds the file exclusively
+    // until destroyed. Throws SettingsStoreError for a file that cannot be opened or written, is
+    // held by another game, is not SQLite, or is SQLite but not a settings store of ours.
     [[nodiscard]] static SettingsDatabase Open(const std::filesystem::path& path);
     // Same schema, no file: tests run the same statements as the game.
     [[nodiscard]] static SettingsDatabase OpenInMemory();
@@ -30,8 +33,10 @@ class SettingsDatabase {
     // Entries in key order.
     [[nodiscard]] std::vector<SettingsEntry> ReadAll() const;
 
-    // All or nothing: on SqliteError the file is as before.
+    // All or nothing: on SqliteError the file is as before. A file whose lock was let go is
+    // locked again first; held by another game, that fails as SQLITE_BUSY.
     void Write(bool clearAll, std::span<const SettingsChange> changes);
+    void ReleaseLock() { lock_.reset(); }
 
     // The file for log lines and errors.
     [[nodiscard]] const std::string& name() const { return name_; }
@@ -42,10 +47,14 @@ class SettingsDatabase {
         SqliteStatement begin, commit, rollback, upsertOne, upsertMany, erase, eraseAll;
     };
 
-    SettingsDatabase(std::string name, SqliteConnection connection);
-    [[nodiscard]] static SettingsDatabase Start(std::string name, SqliteConnection connection);
+    SettingsDatabase(std::string name, std::optional<StoreLock> lock, SqliteConnection connection);
+    [[nodiscard]] static SettingsDatabase Start(std::string name, std::optional<StoreLock> lock,
+                                                SqliteConnection connection);
 
     std::string name_;
+    bool lockable_ = false;  // a file, not memory
+    // Declared before the connection, so it is let go only once the connection is closed.
+    std::optional<StoreLock> lock_;
     SqliteConnection connection_;
     Writes writes_;
 };

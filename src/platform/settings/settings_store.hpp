@@ -56,6 +56,9 @@ class SettingsStore {
     // Called at the end of each frame and on quit; without changes it touches nothing. A failed
     // write is logged and kept for the next call.
     bool FlushIfDirty();
+    // Lets another game open the file; a later write takes the lock again, or fails while the
+    // other game holds it.
+    void ReleaseLock() { database_.ReleaseLock(); }
 
     // For the debug inspector, in key order.
     [[nodiscard]] std::vector<std::string> Keys() const;

@@ -22,6 +22,8 @@ void SettingsSystem::EndOfFrame() {
 
 void SettingsSystem::OnQuit() {
     store_->FlushIfDirty();
+    // The game is over: the next one may start on this folder while this one tears down.
+    store_->ReleaseLock();
 }
 
 }  // namespace hexisle

@@ -13,7 +13,8 @@ class SettingsSystem : public WorldSystem {
     // Starts with an in-memory store; the app replaces it with the player's file.
     explicit SettingsSystem(World& world);
 
-    // The current store is flushed first, so its pending changes land in its own file.
+    // The current store is flushed first, so its pending changes land in its own file. On quit
+    // the store is flushed and its lock let go.
     void Replace(std::unique_ptr<SettingsStore> store);
 
     [[nodiscard]] SettingsStore& store() { return *store_; }
