@@ -91,6 +91,7 @@ class Hex : public Unit<Hex> {
     friend class HexRoster;
     friend class CheckStateAbility;
     friend class HexTriggerEnterAbility;
+    friend class HexRegistryValidator;
 
     [[nodiscard]] const UpgradeStats& CurrentUpgrade() const;
 

@@ -30,6 +30,8 @@ class HexRoster : public WorldSystem {
     void FetchInitializationAhead(const Hex& hex) const noexcept;
 
   private:
+    friend class HexRegistryValidator;
+
     std::vector<Ref<Hex>> _announced;
 };
 
