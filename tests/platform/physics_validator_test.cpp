@@ -2,8 +2,6 @@
 // broken on purpose is named with the invariant and the collider concerned.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +13,7 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/physics/sphere_collider.hpp"
 #include "platform/scene/world.hpp"
+#include "validator_break_case.hpp"
 
 namespace hexisle {
 
@@ -104,15 +103,7 @@ TEST(PhysicsValidator, ABusySceneHoldsThroughMovesReArmsAndRemovals) {
     }
 }
 
-struct BreakCase {
-    const char* invariant;  // as the validator words it
-    const char* collider;   // whose scene path the message names
-    std::function<void(BusyScene&)> breakIt;
-};
-
-void PrintTo(const BreakCase& breakCase, std::ostream* out) {
-    *out << breakCase.invariant;
-}
+using BreakCase = validator_test::BreakCase<BusyScene>;
 
 // Each break leaves a world that its tear-down survives.
 class PhysicsValidatorBreaks : public ::testing::TestWithParam<BreakCase> {};
@@ -123,7 +114,7 @@ TEST_P(PhysicsValidatorBreaks, NamesTheInvariantAndTheCollider) {
     GetParam().breakIt(scene);
     EXPECT_THAT([&] { scene.Validate(); },
                 ThrowsMessage<std::logic_error>(
-                    AllOf(HasSubstr(GetParam().invariant), HasSubstr(GetParam().collider))));
+                    AllOf(HasSubstr(GetParam().invariant), HasSubstr(GetParam().about))));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,6 @@
 // The hex registry validator: the fixture island's indexes hold through start-up and play, and
 // each index broken on purpose is named with the invariant and the hex concerned.
 #include <algorithm>
-#include <functional>
-#include <ostream>
 #include <stdexcept>
 #include <utility>
 
@@ -10,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture/fixture_island.hpp"
+#include "validator_break_case.hpp"
 #include "world/hex_registry_validator.hpp"
 
 namespace hexisle {
@@ -51,15 +50,7 @@ TEST(HexRegistryValidator, AStateChangeOfAMisplacedHexIsStopped) {
             AllOf(HasSubstr("a registered hex is not at the place of its id"), HasSubstr("Farm"))));
 }
 
-struct BreakCase {
-    const char* invariant;  // as the validator words it
-    const char* about;      // whose scene path the message names
-    std::function<void(FixtureIsland&)> breakIt;
-};
-
-void PrintTo(const BreakCase& breakCase, std::ostream* out) {
-    *out << breakCase.invariant;
-}
+using BreakCase = validator_test::BreakCase<FixtureIsland>;
 
 class HexRegistryValidatorBreaks : public ::testing::TestWithParam<BreakCase> {};
 
