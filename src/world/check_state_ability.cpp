@@ -15,6 +15,7 @@
 #include "world/build_manager.hpp"
 #include "world/hex_cost_text.hpp"
 #include "world/hex_manager.hpp"
+#include "world/hex_registry_validator.hpp"
 #include "world/instantiate_under.hpp"
 #include "world/save_hexes.hpp"
 #include "world/states.hpp"
@@ -100,6 +101,10 @@ void CheckStateAbility::ChangeState(HexState state) {
     if (SaveHexes* saves = SaveHexes::Instance();
         saves && (!registry || registry->IsRegistered(hex)))
         saves->SaveHex(hex.hexId);
+#ifndef NDEBUG
+    if (registry)
+        HexRegistryValidator(*registry).ValidateHex(hex);
+#endif
 }
 
 void CheckStateAbility::ApplyEntryEffects(HexState state) {

@@ -86,6 +86,7 @@ class Hex : public Unit<Hex> {
     friend class HexManager;
     friend class CheckStateAbility;
     friend class HexTriggerEnterAbility;
+    friend class HexRegistryValidator;
 
     [[nodiscard]] const UpgradeStats& CurrentUpgrade() const;
 

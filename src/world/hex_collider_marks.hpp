@@ -38,6 +38,8 @@ class HexColliderMarks : public WorldSystem {
     [[nodiscard]] std::size_t size() const noexcept;
 
   private:
+    friend class HexRegistryValidator;
+
     [[nodiscard]] std::uint32_t TakePlace();
     // Frees the places of colliders destroyed before their marker took them out.
     void SweepLost() noexcept;

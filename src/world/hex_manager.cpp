@@ -14,6 +14,7 @@
 #include "platform/routines/wait.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex_cost_text.hpp"
+#include "world/hex_registry_validator.hpp"
 #include "world/hex_roster.hpp"
 #include "world/save_hexes.hpp"
 
@@ -54,6 +55,9 @@ Routine HexManager::InitializeHexes() {
     Log::Info(kHexOpened);
     if (PopUpManager* offers = PopUpManager::Instance())
         offers->CheckShowRefund(false);
+#ifndef NDEBUG
+    HexRegistryValidator(*this).Validate();
+#endif
 }
 
 void HexManager::RegisterHex(Hex& hex) {

@@ -25,6 +25,8 @@ class HexRoster : public WorldSystem {
     [[nodiscard]] std::vector<Hex*> HexesUnder(const GameObject& root);
 
   private:
+    friend class HexRegistryValidator;
+
     std::vector<Ref<Hex>> _announced;
 };
 

@@ -73,6 +73,8 @@ class SaveHexes : public Singleton<SaveHexes> {
     void Start() override;
 
   private:
+    friend class HexRegistryValidator;
+
     const std::shared_ptr<HexesSaves>& Fetch();
     // Position of the first entry with this id, or none; kept in step with the record.
     [[nodiscard]] std::optional<std::size_t> FindEntry(const std::shared_ptr<HexesSaves>& record,

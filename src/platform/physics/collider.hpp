@@ -69,6 +69,7 @@ class Collider : public Behaviour {
 
   private:
     friend class PhysicsWorld;
+    friend class PhysicsValidator;
 
     bool isTrigger_ = false;
     glm::vec3 center_{0.f};

@@ -2,28 +2,23 @@
 #include "platform/physics/physics_world.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <string>
 #include <variant>
 
 #include "platform/core/log.hpp"
+#include "platform/physics/carrier_filter.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/collision.hpp"
 #include "platform/physics/contact.hpp"
 #include "platform/physics/overlap.hpp"
+#include "platform/physics/physics_validator.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/world.hpp"
 
 namespace hexisle {
 namespace {
-// The high bits of a Fibonacci product: objects sit at a near-fixed stride of addresses.
-std::uint64_t CarrierBitOf(const GameObject* object) noexcept {
-    const auto address = std::bit_cast<std::uintptr_t>(object);
-    return std::uint64_t{1} << (((address >> 4) * 0x9E3779B97F4A7C15ull) >> 58);
-}
-
 // Leaves the exact test the last word on pairs that only just touch.
 constexpr float kBoundsRejectSlack = 1e-4f;
 
@@ -385,10 +380,17 @@ void PhysicsWorld::SyncTransforms() {
 // --- the step
 
 void PhysicsWorld::FixedStep(float stepSeconds) {
+#ifndef NDEBUG
+    PhysicsValidator validator(*this);
+    validator.NoteStepStart();
+#endif
     IntegrateBodies(stepSeconds);
     SyncMoving();
     FindPairs();
     DeliverReports();
+#ifndef NDEBUG
+    validator.ValidateStep();
+#endif
 }
 
 void PhysicsWorld::IntegrateBodies(float stepSeconds) {

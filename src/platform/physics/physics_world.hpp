@@ -81,6 +81,8 @@ class PhysicsWorld final : public WorldSystem {
     friend class Collider;
     friend class Rigidbody;
     friend class CharacterController;
+    friend class PhysicsValidator;
+    friend struct PhysicsWorldTestAccess;  // lets tests break the bookkeeping on purpose
 
     // A pair lives as one contact on each side's list: no table to look up, and the lists are
     // as short as the overlaps.

@@ -79,6 +79,8 @@ class UniformGrid {
     void Query(CellRange range, const Aabb& area, Visitor&& visit, Filter filter = {});
 
   private:
+    friend class PhysicsValidator;
+
     static constexpr int kChunkShift = 3;
     static constexpr int kChunkSide = 1 << kChunkShift;
     static constexpr std::uint8_t kNoLayerBit = 32;
