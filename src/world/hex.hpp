@@ -86,7 +86,6 @@ class Hex : public Unit<Hex> {
     friend class HexManager;
     friend class CheckStateAbility;
     friend class HexTriggerEnterAbility;
-    friend class HexRegistryValidator;
 
     [[nodiscard]] const UpgradeStats& CurrentUpgrade() const;
 

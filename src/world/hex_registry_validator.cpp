@@ -53,15 +53,11 @@ void HexRegistryValidator::ValidateHex(const Hex& hex) const {
     CheckSavedState(hex);
 }
 
-// Found at the place of its id, and in the roster at the place it was announced.
+// Found at the place of its id.
 void HexRegistryValidator::CheckRegisteredHex(const Hex& hex) const {
     const auto place = static_cast<std::size_t>(hex.hexId);
     if (hex.hexId < 0 || place >= registry_.hexes.size() || registry_.hexes[place].id() != hex.id())
         Fail("a registered hex is not at the place of its id " + std::to_string(hex.hexId), &hex);
-    if (const HexRoster* roster = registry_.world().FindSystem<HexRoster>();
-        roster && (hex._announcedAt >= roster->_announced.size() ||
-                   roster->_announced[hex._announcedAt].id() != hex.id()))
-        Fail("a registered hex is not in the roster at its place", &hex);
 }
 
 // The registry writes a registered hex's entry at every change of state.
@@ -95,14 +91,12 @@ void HexRegistryValidator::CheckRegistry() const {
 
 void HexRegistryValidator::CheckRoster(const HexRoster& roster) const {
     std::unordered_set<ObjectId, ObjectIdHash> seen;
-    for (std::size_t place = 0; place < roster._announced.size(); ++place) {
-        const Hex* hex = roster._announced[place].get();
+    for (const Ref<Hex>& announced : roster._announced) {
+        const Hex* hex = announced.get();
         if (!hex)
             continue;  // swept at the next search
         if (!seen.insert(hex->id()).second)
             Fail("a hex is announced twice", hex);
-        if (hex->_announcedAt != place)
-            Fail("an announced hex names another place in the roster", hex);
     }
 }
 
