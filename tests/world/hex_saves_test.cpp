@@ -1,7 +1,9 @@
 // Hex saves: the stored JSON form, entries made at first start and rewritten on state changes,
-// ids outside the registry, tolerant reading, and a restart that finds the island as it was.
+// ids outside the registry, reading in any member order, saves of the wrong shape kept aside, and
+// a restart that finds the island as it was.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -240,6 +242,54 @@ TEST(HexSaves, ARestartFindsTheSameStatesPricesLevelsAndCoins) {
     EXPECT_TRUE(restarted.region("Forest").opened);
     ASSERT_TRUE(restarted.hex("Mill").build);
     EXPECT_TRUE(restarted.hex("Mill").build->visual->gameObject().activeInHierarchy());
+}
+
+// Read tolerantly, each of these made default entries (id 0, Hided): the start hex hidden, the
+// game soft-locked, the text overwritten.
+TEST(HexSaves, AStoredRecordOfTheWrongShapeIsKeptAsideAndTheIslandStartsAsFromAnEmptyStore) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"elements that are no objects", R"({"hexDatas": [1, "x", null, true]})",
+         "/hexDatas/0: expected an object"},
+        {"an id as text", R"({"hexDatas": [{"id": "0", "state": 2}]})",
+         "/hexDatas/0/id: wrong type"},
+        {"an id beyond 64 bits", R"({"hexDatas": [{"id": 0}, {"id": 18446744073709551616}]})",
+         "/hexDatas/1/id: wrong type or out of range"},
+        {"a price beyond 32 bits", R"({"hexDatas": [{"id": 1, "costPurchase": 2147483648}]})",
+         "/hexDatas/0/costPurchase: wrong type or out of range"},
+        {"hexDatas twice", R"({"hexDatas": [], "hexDatas": [{"id": 0, "state": 0}]})",
+         "/hexDatas: key given twice in one object"},
+        {"a null coordinate member", R"({"hexDatas": [{"id": 0, "coord": {"X": null}}]})",
+         "/hexDatas/0/coord/X: wrong type"},
+    };
+    FixtureIsland empty;
+    empty.StartUp();
+    const Snapshot expected = TakeSnapshot(empty);
+    ASSERT_EQ(std::get<0>(expected.at("Home")), HexState::Open);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureIsland island;
+        island.store().SetString(kKey, c.text);
+        LogCapture log;
+        island.StartUp();
+
+        EXPECT_EQ(island.store().GetString(kKey + ".unreadable"), c.text);
+        EXPECT_EQ(TakeSnapshot(island), expected);
+        const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+        const auto unreadable = std::ranges::find_if(errors, [](const std::string& line) {
+            return line.starts_with("Unreadable save " + kKey + " kept under");
+        });
+        ASSERT_NE(unreadable, errors.end());
+        EXPECT_NE(unreadable->find(c.problem), std::string::npos) << *unreadable;
+        island.Frames(1);
+        EXPECT_EQ(Json::parse(island.store().GetString(kKey))["hexDatas"].size(), 6u)
+            << "the fresh record is the one stored";
+    }
 }
 
 }  // namespace
