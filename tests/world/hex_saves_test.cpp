@@ -252,7 +252,7 @@ TEST(HexSaves, AStoredRecordOfTheWrongShapeIsKeptAsideAndTheIslandStartsAsFromAn
         std::string text;
         std::string problem;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"elements that are no objects", R"({"hexDatas": [1, "x", null, true]})",
          "/hexDatas/0: expected an object"},
         {"an id as text", R"({"hexDatas": [{"id": "0", "state": 2}]})",
@@ -266,6 +266,13 @@ TEST(HexSaves, AStoredRecordOfTheWrongShapeIsKeptAsideAndTheIslandStartsAsFromAn
         {"a null coordinate member", R"({"hexDatas": [{"id": 0, "coord": {"X": null}}]})",
          "/hexDatas/0/coord/X: wrong type"},
     };
+    const std::size_t bound = 6 + SaveHexes::kEntryMargin;
+    std::string tooMany = R"({"hexDatas": [)";
+    for (std::size_t i = 0; i <= bound; ++i)
+        tooMany += i ? R"(, {"id": 0})" : R"({"id": 0})";
+    tooMany += "]}";
+    cases.push_back({"an entry more than the island's hexes and the margin", tooMany,
+                     "/hexDatas: more than " + std::to_string(bound) + " elements"});
     FixtureIsland empty;
     empty.StartUp();
     const Snapshot expected = TakeSnapshot(empty);
@@ -290,6 +297,31 @@ TEST(HexSaves, AStoredRecordOfTheWrongShapeIsKeptAsideAndTheIslandStartsAsFromAn
         EXPECT_EQ(Json::parse(island.store().GetString(kKey))["hexDatas"].size(), 6u)
             << "the fresh record is the one stored";
     }
+}
+
+TEST(HexSaves, SavedEntriesOfIdsNotOnTheIslandAreDroppedWithOneWarning) {
+    FixtureIsland island;
+    island.store().SetString(kKey, R"({"hexDatas": [{"id": 6}, {"id": 1, "state": 4,
+        "costPurchase": 42}, {"id": -1}, {"id": 3000000}, {"id": 99}, {"id": 7}, {"id": 8}]})");
+    LogCapture log;
+    island.StartUp();
+
+    const std::vector<std::string> warnings = log.Messages(LogLevel::Warning);
+    ASSERT_EQ(std::ranges::count_if(warnings,
+                                    [](const std::string& line) {
+                                        return line.starts_with(SaveHexes::kDroppedEntries);
+                                    }),
+              1)
+        << "one line, not one per entry";
+    EXPECT_FALSE(island.store().HasKey(kKey + ".unreadable")) << "the rest of the save holds";
+    EXPECT_EQ(island.state("Farm"), HexState::Construct);
+    EXPECT_EQ(island.hex("Farm").costPurchase, 42);
+    island.Frames(1);
+    const Json record = Json::parse(island.store().GetString(kKey));
+    std::vector<int> stored;
+    for (const Json& entry : record["hexDatas"])
+        stored.push_back(entry["id"].get<int>());
+    EXPECT_EQ(stored, (std::vector<int>{1, 0, 2, 3, 4, 5})) << "gone from the store too";
 }
 
 }  // namespace
