@@ -19,6 +19,12 @@ struct SettingsChange {
     const SettingsValue* value = nullptr;
 };
 
+// A key whose value the file refused on its own (too long); the batch went on without it.
+struct SettingsRefusal {
+    std::string key;
+    std::string error;
+};
+
 class SettingsDatabase {
   public:
     // Creates the file and its folders when missing. Throws SettingsStoreError for a file that
@@ -30,8 +36,13 @@ class SettingsDatabase {
     // Entries in key order.
     [[nodiscard]] std::vector<SettingsEntry> ReadAll() const;
 
-    // All or nothing: on SqliteError the file is as before.
-    void Write(bool clearAll, std::span<const SettingsChange> changes);
+    // One transaction. A value the file refuses by itself (longer than its limit) is left out
+    // and answered; any other failure throws SqliteError and leaves the file as before.
+    [[nodiscard]] std::vector<SettingsRefusal> Write(bool clearAll,
+                                                     std::span<const SettingsChange> changes);
+
+    // Values longer than this are refused (SQLite's own limit is a gigabyte).
+    void LimitValueBytes(int bytes) { connection_.LimitLength(bytes); }
 
     // The file for log lines and errors.
     [[nodiscard]] const std::string& name() const { return name_; }
@@ -43,6 +54,7 @@ class SettingsDatabase {
     };
 
     SettingsDatabase(std::string name, SqliteConnection connection);
+    void UpsertOne(const SettingsChange& change, std::vector<SettingsRefusal>& refused);
     [[nodiscard]] static SettingsDatabase Start(std::string name, SqliteConnection connection);
 
     std::string name_;
