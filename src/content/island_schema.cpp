@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/json/json_shape_scan.hpp"
+
 namespace hexisle {
 namespace {
 
@@ -28,20 +30,11 @@ std::string_view TypeName(const Json& json) {
 }  // namespace
 
 std::string ChildPath(const std::string& path, std::string_view key) {
-    std::string child = path + "/";
-    for (const char c : key) {
-        if (c == '~')
-            child += "~0";
-        else if (c == '/')
-            child += "~1";
-        else
-            child += c;
-    }
-    return child;
+    return JsonPointerChild(path, key);
 }
 
 std::string ChildPath(const std::string& path, std::size_t index) {
-    return path + "/" + std::to_string(index);
+    return JsonPointerChild(path, index);
 }
 
 std::string ShownPath(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/log.hpp"
+#include "platform/json/json_shape_scan.hpp"
 #include "platform/settings/settings_system.hpp"
 
 namespace hexisle {
@@ -69,13 +70,20 @@ void SaveManager::OnDestroy() {
     Singleton<SaveManager>::OnDestroy();
 }
 
-bool SaveManager::ReadStored(const std::string& key, Json& out) {
+bool SaveManager::ReadStored(const std::string& key, std::size_t maxElements, Json& out) {
     const SettingsStore& settings = store();
     if (!settings.HasKey(key))
         return false;
     // A key holding a number reads as empty text, which is unreadable.
     const std::string text = settings.GetString(key);
     Log::Error(text, this);
+    // Before the tree: ten million elements would make a tree of gigabytes, and the parser
+    // keeps only the last of two like-named members.
+    if (const std::optional<JsonShapeProblem> shape =
+            FindJsonShapeProblem(text, {.maxElements = maxElements, .maxDepth = kMaxSaveDepth})) {
+        KeepUnreadable(key, shape->pointer + ": " + shape->problem);
+        return false;
+    }
     std::string why;
     if (std::optional<Json> parsed = ParseLimited(text, kMaxSaveDepth, &why)) {
         if (parsed->is_object()) {
@@ -84,17 +92,16 @@ bool SaveManager::ReadStored(const std::string& key, Json& out) {
         }
         why = "not a JSON object";
     }
-    KeepUnreadable(key, text, why);
+    KeepUnreadable(key, why);
     return false;
 }
 
-void SaveManager::KeepUnreadable(const std::string& key, const std::string& text,
-                                 const std::string& why) {
+void SaveManager::KeepUnreadable(const std::string& key, const std::string& why) {
     SettingsStore& settings = store();
     std::string backup = key + ".unreadable";
     for (int n = 2; settings.HasKey(backup); ++n)
         backup = key + ".unreadable." + std::to_string(n);
-    settings.SetString(backup, text);
+    settings.SetString(backup, settings.GetString(key));
     settings.DeleteKey(key);
     Log::Error("Unreadable save " + key + " kept under " + backup + ", starting afresh: " + why,
                this);

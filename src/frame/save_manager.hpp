@@ -2,7 +2,9 @@
 // indented JSON text in the settings store under "save_" + the record's full name.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "frame/json_record_strict.hpp"
 #include "frame/save_data.hpp"
 #include "frame/singleton.hpp"
 #include "platform/json/json.hpp"
@@ -24,22 +27,28 @@ class SettingsStore;
 // - A record marked with NeedSave is written once by the next pass: each frame after LateUpdate
 //   of the manager, when the application quits, and when the manager is destroyed. Writing
 //   hands the text to the settings store, which flushes by its own rules.
-// - Stored text that cannot be read (malformed, nested deeper than 64 levels, not an object)
-//   is moved to "<key>.unreadable" (an earlier backup is kept: the next free "<key>.unreadable.N"),
-//   logged as an error naming the key, and a fresh record takes its place.
+// - Stored text that cannot be read (malformed, nested deeper than 64 levels, not an object, a
+//   key given twice in one object, an array or object of more values than the record's bound,
+//   a value of the wrong shape for its member) is moved to "<key>.unreadable" (an earlier backup
+//   is kept: the next free "<key>.unreadable.N"), logged as an error naming the key, and a fresh
+//   record takes its place. Members the record lacks are accepted.
 class SaveManager : public Singleton<SaveManager> {
   public:
     static constexpr std::string_view kClassName = "SaveManager";
     static constexpr int kMaxSaveDepth = 64;
     static constexpr std::string_view kNeedSave = "NeedSave";
+    // Values one array or object of a stored record may hold, unless its owner sets a bound.
+    static constexpr std::size_t kMaxSaveElements = std::size_t{1} << 20;
 
     template <SaveRecord T>
     [[nodiscard]] static std::string KeyOf() {
         return "save_" + std::string(T::kFullName);
     }
 
+    // `maxElements` bounds each array and object of the stored text; it matters only when the
+    // record is read.
     template <SaveRecord T>
-    [[nodiscard]] std::shared_ptr<T> GetSave();
+    [[nodiscard]] std::shared_ptr<T> GetSave(std::size_t maxElements = kMaxSaveElements);
     // The record of T in memory, not shared: for a holder that asks on every call whether its
     // handle is still the one kept here (no count of owners changes). None before first use and
     // after ClearSave.
@@ -56,7 +65,7 @@ class SaveManager : public Singleton<SaveManager> {
     // Reads the stored record into memory; none when nothing readable is stored. Loading a
     // class that is already in memory is a programming error.
     template <SaveRecord T>
-    std::shared_ptr<T> Load();
+    std::shared_ptr<T> Load(std::size_t maxElements = kMaxSaveElements);
     // Deletes the stored record and forgets it; a holder's copy is no longer written.
     template <SaveRecord T>
     void ClearSave();
@@ -101,18 +110,19 @@ class SaveManager : public Singleton<SaveManager> {
     void Write(Entry& entry);
     // The stored object into `out`, its text logged; false when nothing is stored or after
     // moving unreadable text aside.
-    [[nodiscard]] bool ReadStored(const std::string& key, Json& out);
-    void KeepUnreadable(const std::string& key, const std::string& text, const std::string& why);
+    [[nodiscard]] bool ReadStored(const std::string& key, std::size_t maxElements, Json& out);
+    // Moves the stored text of `key` aside.
+    void KeepUnreadable(const std::string& key, const std::string& why);
     void DeleteKey(const std::string& key);
 
     std::vector<Entry> saves_;  // in the order the records were first used
 };
 
 template <SaveRecord T>
-std::shared_ptr<T> SaveManager::GetSave() {
+std::shared_ptr<T> SaveManager::GetSave(std::size_t maxElements) {
     if (Entry* entry = Find(std::type_index(typeid(T))))
         return std::static_pointer_cast<T>(entry->record);
-    if (std::shared_ptr<T> loaded = Load<T>())
+    if (std::shared_ptr<T> loaded = Load<T>(maxElements))
         return loaded;
     auto fresh = std::make_shared<T>();
     fresh->NeedSave = true;
@@ -121,15 +131,22 @@ std::shared_ptr<T> SaveManager::GetSave() {
 }
 
 template <SaveRecord T>
-std::shared_ptr<T> SaveManager::Load() {
+std::shared_ptr<T> SaveManager::Load(std::size_t maxElements) {
     if (Find(std::type_index(typeid(T))))
         throw std::logic_error("Save already loaded: " + std::string(T::kFullName));
+    const std::string key = KeyOf<T>();
     Json stored;
-    if (!ReadStored(KeyOf<T>(), stored))
+    if (!ReadStored(key, maxElements, stored))
         return nullptr;
     auto record = std::make_shared<T>();
-    ReadMembers(stored, *record);
-    ReadMember(stored, kNeedSave, record->NeedSave);
+    // Read tolerantly, a wrong element became a default record: a hex of id 0, hidden.
+    std::optional<std::string> wrong = ReadMembersStrictly(stored, *record);
+    if (!wrong)
+        wrong = ReadMemberStrictly(stored, kNeedSave, record->NeedSave);
+    if (wrong) {
+        KeepUnreadable(key, *wrong);
+        return nullptr;
+    }
     Remember(record);
     return record;
 }

@@ -38,6 +38,8 @@ Routine HexManager::InitializeHexes() {
     for (const Ref<Hex>& hex : found)
         if (Hex* live = hex.get())
             RegisterHex(*live);
+    if (SaveHexes* saves = _savesHexes.get())
+        saves->DropEntriesOffIsland();
     co_await Wait::Frame();
 
     Log::Info(kRegistred);

@@ -21,9 +21,9 @@ class States;
 
 // Contract:
 // - Start-up (started before the manager's first frame), one frame apart: collect the active
-//   hexes below the manager in hierarchy order; register them (ids 0, 1, 2... in that order);
-//   restore each from its save or its scene state; then set isInitialized, open the Close
-//   neighbours of Open hexes and make a silent refund check.
+//   hexes below the manager in hierarchy order; register them (ids 0, 1, 2... in that order) and
+//   drop saved entries of other ids; restore each from its save or its scene state; then set
+//   isInitialized, open the Close neighbours of Open hexes and make a silent refund check.
 // - Until isInitialized, state entries do not open neighbours and contacts of open hexes wait.
 // - The registry does not change after start-up.
 class HexManager : public Singleton<HexManager> {

@@ -2,6 +2,7 @@
 // can tell when a search that skips the hexes' parts has found them all.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/scene/ref.hpp"
@@ -22,6 +23,8 @@ class HexRoster : public WorldSystem {
     using WorldSystem::WorldSystem;
 
     void Announce(Hex& hex) { _announced.emplace_back(hex); }
+    // Hexes announced so far, some perhaps destroyed since: at least the island's hex count.
+    [[nodiscard]] std::size_t announcedCount() const { return _announced.size(); }
     [[nodiscard]] std::vector<Hex*> HexesUnder(const GameObject& root);
 
   private:

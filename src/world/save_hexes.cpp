@@ -10,6 +10,7 @@
 #include "platform/core/log.hpp"
 #include "world/hex.hpp"
 #include "world/hex_manager.hpp"
+#include "world/hex_roster.hpp"
 
 namespace hexisle {
 
@@ -27,8 +28,41 @@ const std::shared_ptr<SaveHexes::HexesSaves>& SaveHexes::Fetch() {
     // Start-up asks tens of thousands of times; the handle held is nearly always the store's,
     // and then no count of owners changes hands.
     if (!save || _saveManager->Loaded<HexesSaves>() != save.get())
-        save = _saveManager->GetSave<HexesSaves>();
+        save = _saveManager->GetSave<HexesSaves>(MaxStoredEntries());
     return save;
+}
+
+std::size_t SaveHexes::MaxStoredEntries() const {
+    // The record is read at Start, before the registry numbers the hexes; the roster already
+    // knows every hex built.
+    const HexManager* registry = _hexManager.get();
+    const std::size_t registered = registry ? registry->hexes.size() : 0;
+    return std::max(world().System<HexRoster>().announcedCount(), registered) + kEntryMargin;
+}
+
+void SaveHexes::DropEntriesOffIsland() {
+    const std::shared_ptr<HexesSaves>& record = Fetch();
+    std::vector<HexData>& entries = record->hexDatas;
+    std::vector<std::int32_t> dropped;
+    std::erase_if(entries, [&](const HexData& entry) {
+        if (IsRegisteredId(entry.id))
+            return false;
+        dropped.push_back(entry.id);
+        return true;
+    });
+    if (dropped.empty())
+        return;
+    ResetIndex(record);
+    record->NeedSave = true;
+    // One line, however many: a hostile save can hold a thousand.
+    std::string ids;
+    constexpr std::size_t kIdsShown = 5;
+    for (std::size_t i = 0; i < std::min(dropped.size(), kIdsShown); ++i)
+        ids += (i ? ", " : "") + std::to_string(dropped[i]);
+    if (dropped.size() > kIdsShown)
+        ids += ", ...";
+    Log::Warning(std::string(kDroppedEntries) + std::to_string(dropped.size()) + " (" + ids + ")",
+                 this);
 }
 
 bool SaveHexes::IsRegisteredId(std::int32_t id) const {

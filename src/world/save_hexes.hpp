@@ -23,11 +23,18 @@ class SaveManager;
 
 // Contract: every operation fetches the record from the save store again (it may have been
 // cleared); the write itself is the save store's next pass. Ids outside the registry are logged
-// as errors and change nothing.
+// as errors and change nothing. A stored record of more entries than the island's hexes plus
+// kEntryMargin is unreadable; entries of ids the registry never gave are dropped when it has
+// registered the island.
 class SaveHexes : public Singleton<SaveHexes> {
   public:
     static constexpr std::string_view kClassName = "SaveHexes";
     static constexpr std::string_view kIdOutsideRegistry = "SaveHexes: no registered hex with id ";
+    static constexpr std::string_view kDroppedEntries =
+        "SaveHexes: dropped saved entries of ids not on the island: ";
+    // Entries a stored record may hold beyond the island's hexes (saves of another tool, or of
+    // an island that has since lost hexes).
+    static constexpr std::size_t kEntryMargin = 1024;
 
     struct HexData {
         std::int32_t id = 0;
@@ -68,6 +75,8 @@ class SaveHexes : public Singleton<SaveHexes> {
     // The first matching entry, or none; entries without coordinates never match a coordinate.
     [[nodiscard]] std::optional<HexData> GetHexData(std::int32_t id);
     [[nodiscard]] std::optional<HexData> GetHexData(const HexCoord& coord);
+    // Once the registry has numbered the island: entries of other ids would be kept for ever.
+    void DropEntriesOffIsland();
 
     void DeclareInjections(Injections& injections) override;
     void Start() override;
@@ -76,6 +85,7 @@ class SaveHexes : public Singleton<SaveHexes> {
     friend class HexRegistryValidator;
 
     const std::shared_ptr<HexesSaves>& Fetch();
+    [[nodiscard]] std::size_t MaxStoredEntries() const;
     // Position of the first entry with this id, or none; kept in step with the record.
     [[nodiscard]] std::optional<std::size_t> FindEntry(const std::shared_ptr<HexesSaves>& record,
                                                        std::int32_t id);

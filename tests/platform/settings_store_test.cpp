@@ -388,6 +388,39 @@ TEST(SettingsStoreTest, AFailedWriteIsLoggedAndRetriedAtTheNextFlush) {
               "TestRes=99,VIBRO=1");
 }
 
+// A value over the file's size limit failed the whole transaction, every frame, so nothing of the
+// session was saved.
+TEST(SettingsStoreTest, AValueTheFileRefusesIsLoggedOnceAndTheOtherKeysOfTheFrameAreWritten) {
+    // 150 keys: the refused value sorts first, into a statement of many rows.
+    for (const int keys : {3, 150}) {
+        SCOPED_TRACE(keys);
+        const TempFolder folder;
+        const fs::path path = folder / "settings.db";
+        {
+            SettingsDatabase database = SettingsDatabase::Open(path);
+            database.LimitValueBytes(1000);
+            SettingsStore store(std::move(database));
+            const LogCapture log;
+            for (int frame = 0; frame < 2; ++frame) {
+                store.SetString("big_save", std::string(2000 + frame, 'x'));
+                for (int i = 0; i < keys; ++i)
+                    store.SetInt("key" + std::to_string(i), frame * 1000 + i);
+                EXPECT_TRUE(store.FlushIfDirty());
+            }
+            EXPECT_EQ(store.transactionsCommitted(), 2) << "still one per frame";
+            const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+            ASSERT_EQ(errors.size(), 1u) << "once for the key, not once per frame";
+            EXPECT_NE(errors[0].find("\"big_save\""), std::string::npos) << errors[0];
+            EXPECT_EQ(store.GetString("big_save").size(), 2001u) << "still there to read";
+            store.SetString("big_save", "small again");
+        }
+        const auto reopened = SettingsStore::Open(path);
+        EXPECT_EQ(reopened->GetString("big_save"), "small again");
+        for (int i = 0; i < keys; ++i)
+            EXPECT_EQ(reopened->GetInt("key" + std::to_string(i)), 1000 + i);
+    }
+}
+
 TEST(SettingsStoreTest, DefaultPathFollowsTheXdgDataFolder) {
     struct Case {
         const char* xdg;

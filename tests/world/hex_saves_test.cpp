@@ -1,7 +1,9 @@
 // Hex saves: the stored JSON form, entries made at first start and rewritten on state changes,
-// ids outside the registry, tolerant reading, and a restart that finds the island as it was.
+// ids outside the registry, reading in any member order, saves of the wrong shape kept aside, and
+// a restart that finds the island as it was.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -240,6 +242,86 @@ TEST(HexSaves, ARestartFindsTheSameStatesPricesLevelsAndCoins) {
     EXPECT_TRUE(restarted.region("Forest").opened);
     ASSERT_TRUE(restarted.hex("Mill").build);
     EXPECT_TRUE(restarted.hex("Mill").build->visual->gameObject().activeInHierarchy());
+}
+
+// Read tolerantly, each of these made default entries (id 0, Hided): the start hex hidden, the
+// game soft-locked, the text overwritten.
+TEST(HexSaves, AStoredRecordOfTheWrongShapeIsKeptAsideAndTheIslandStartsAsFromAnEmptyStore) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string problem;
+    };
+    std::vector<Case> cases = {
+        {"elements that are no objects", R"({"hexDatas": [1, "x", null, true]})",
+         "/hexDatas/0: expected an object"},
+        {"an id as text", R"({"hexDatas": [{"id": "0", "state": 2}]})",
+         "/hexDatas/0/id: wrong type"},
+        {"an id beyond 64 bits", R"({"hexDatas": [{"id": 0}, {"id": 18446744073709551616}]})",
+         "/hexDatas/1/id: wrong type or out of range"},
+        {"a price beyond 32 bits", R"({"hexDatas": [{"id": 1, "costPurchase": 2147483648}]})",
+         "/hexDatas/0/costPurchase: wrong type or out of range"},
+        {"hexDatas twice", R"({"hexDatas": [], "hexDatas": [{"id": 0, "state": 0}]})",
+         "/hexDatas: key given twice in one object"},
+        {"a null coordinate member", R"({"hexDatas": [{"id": 0, "coord": {"X": null}}]})",
+         "/hexDatas/0/coord/X: wrong type"},
+    };
+    const std::size_t bound = 6 + SaveHexes::kEntryMargin;
+    std::string tooMany = R"({"hexDatas": [)";
+    for (std::size_t i = 0; i <= bound; ++i)
+        tooMany += i ? R"(, {"id": 0})" : R"({"id": 0})";
+    tooMany += "]}";
+    cases.push_back({"an entry more than the island's hexes and the margin", tooMany,
+                     "/hexDatas: more than " + std::to_string(bound) + " elements"});
+    FixtureIsland empty;
+    empty.StartUp();
+    const Snapshot expected = TakeSnapshot(empty);
+    ASSERT_EQ(std::get<0>(expected.at("Home")), HexState::Open);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureIsland island;
+        island.store().SetString(kKey, c.text);
+        LogCapture log;
+        island.StartUp();
+
+        EXPECT_EQ(island.store().GetString(kKey + ".unreadable"), c.text);
+        EXPECT_EQ(TakeSnapshot(island), expected);
+        const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+        const auto unreadable = std::ranges::find_if(errors, [](const std::string& line) {
+            return line.starts_with("Unreadable save " + kKey + " kept under");
+        });
+        ASSERT_NE(unreadable, errors.end());
+        EXPECT_NE(unreadable->find(c.problem), std::string::npos) << *unreadable;
+        island.Frames(1);
+        EXPECT_EQ(Json::parse(island.store().GetString(kKey))["hexDatas"].size(), 6u)
+            << "the fresh record is the one stored";
+    }
+}
+
+TEST(HexSaves, SavedEntriesOfIdsNotOnTheIslandAreDroppedWithOneWarning) {
+    FixtureIsland island;
+    island.store().SetString(kKey, R"({"hexDatas": [{"id": 6}, {"id": 1, "state": 4,
+        "costPurchase": 42}, {"id": -1}, {"id": 3000000}, {"id": 99}, {"id": 7}, {"id": 8}]})");
+    LogCapture log;
+    island.StartUp();
+
+    const std::vector<std::string> warnings = log.Messages(LogLevel::Warning);
+    ASSERT_EQ(std::ranges::count_if(warnings,
+                                    [](const std::string& line) {
+                                        return line.starts_with(SaveHexes::kDroppedEntries);
+                                    }),
+              1)
+        << "one line, not one per entry";
+    EXPECT_FALSE(island.store().HasKey(kKey + ".unreadable")) << "the rest of the save holds";
+    EXPECT_EQ(island.state("Farm"), HexState::Construct);
+    EXPECT_EQ(island.hex("Farm").costPurchase, 42);
+    island.Frames(1);
+    const Json record = Json::parse(island.store().GetString(kKey));
+    std::vector<int> stored;
+    for (const Json& entry : record["hexDatas"])
+        stored.push_back(entry["id"].get<int>());
+    EXPECT_EQ(stored, (std::vector<int>{1, 0, 2, 3, 4, 5})) << "gone from the store too";
 }
 
 }  // namespace

@@ -174,6 +174,11 @@ void UpgradeKeyedRows(std::string_view name, const SqliteConnection& connection)
     }
 }
 
+// SQLite undoes only the statement that hit its length limit; the transaction goes on.
+bool RefusedOnItsOwn(const SqliteError& error, const SqliteConnection& connection) {
+    return error.code() == SQLITE_TOOBIG && connection.InTransaction();
+}
+
 }  // namespace
 
 SettingsDatabase::SettingsDatabase(std::string name, std::optional<StoreLock> lock,
@@ -282,7 +287,21 @@ std::vector<SettingsEntry> SettingsDatabase::ReadAll() const {
     return entries;
 }
 
-void SettingsDatabase::Write(bool clearAll, std::span<const SettingsChange> changes) {
+void SettingsDatabase::UpsertOne(const SettingsChange& change,
+                                 std::vector<SettingsRefusal>& refused) {
+    try {
+        BindRow(writes_.upsertOne, 0, change.key, *change.value);
+        writes_.upsertOne.Run();
+    } catch (const SqliteError& e) {
+        writes_.upsertOne.Reset();
+        if (!RefusedOnItsOwn(e, connection_))
+            throw;
+        refused.push_back({std::string(change.key), e.what()});
+    }
+}
+
+std::vector<SettingsRefusal> SettingsDatabase::Write(bool clearAll,
+                                                     std::span<const SettingsChange> changes) {
     if (lockable_ && !lock_) {
         try {
             lock_ = StoreLock::Take(name_);
@@ -307,19 +326,28 @@ void SettingsDatabase::Write(bool clearAll, std::span<const SettingsChange> chan
             writes_.erase.BindText(1, change.key);
             writes_.erase.Run();
         }
+        std::vector<SettingsRefusal> refused;
         std::size_t next = 0;
         for (; upserts.size() - next >= kRowsPerUpsert; next += kRowsPerUpsert) {
-            for (int row = 0; row < kRowsPerUpsert; ++row) {
-                const SettingsChange& change = *upserts[next + row];
-                BindRow(writes_.upsertMany, row, change.key, *change.value);
+            try {
+                for (int row = 0; row < kRowsPerUpsert; ++row) {
+                    const SettingsChange& change = *upserts[next + row];
+                    BindRow(writes_.upsertMany, row, change.key, *change.value);
+                }
+                writes_.upsertMany.Run();
+            } catch (const SqliteError& e) {
+                writes_.upsertMany.Reset();
+                if (!RefusedOnItsOwn(e, connection_))
+                    throw;
+                // One of the rows: find it and write the others.
+                for (int row = 0; row < kRowsPerUpsert; ++row)
+                    UpsertOne(*upserts[next + row], refused);
             }
-            writes_.upsertMany.Run();
         }
-        for (; next < upserts.size(); ++next) {
-            BindRow(writes_.upsertOne, 0, upserts[next]->key, *upserts[next]->value);
-            writes_.upsertOne.Run();
-        }
+        for (; next < upserts.size(); ++next)
+            UpsertOne(*upserts[next], refused);
         writes_.commit.Run();
+        return refused;
     } catch (const SqliteError&) {
         writes_.upsertOne.Reset();
         writes_.upsertMany.Reset();

@@ -21,6 +21,12 @@ struct SettingsChange {
     const SettingsValue* value = nullptr;
 };
 
+// A key whose value the file refused on its own (too long); the batch went on without it.
+struct SettingsRefusal {
+    std::string key;
+    std::string error;
+};
+
 class SettingsDatabase {
   public:
     // Creates the file (0600) and its folders (0700) when missing, and holds the file exclusively
@@ -33,10 +39,16 @@ class SettingsDatabase {
     // Entries in key order.
     [[nodiscard]] std::vector<SettingsEntry> ReadAll() const;
 
-    // All or nothing: on SqliteError the file is as before. A file whose lock was let go is
-    // locked again first; held by another game, that fails as SQLITE_BUSY.
-    void Write(bool clearAll, std::span<const SettingsChange> changes);
+    // One transaction. A value the file refuses by itself (longer than its limit) is left out
+    // and answered; any other failure throws SqliteError and leaves the file as before. A file
+    // whose lock was let go is locked again first; held by another game, that fails as
+    // SQLITE_BUSY.
+    [[nodiscard]] std::vector<SettingsRefusal> Write(bool clearAll,
+                                                     std::span<const SettingsChange> changes);
     void ReleaseLock() { lock_.reset(); }
+
+    // Values longer than this are refused (SQLite's own limit is a gigabyte).
+    void LimitValueBytes(int bytes) { connection_.LimitLength(bytes); }
 
     // The file for log lines and errors.
     [[nodiscard]] const std::string& name() const { return name_; }
@@ -48,6 +60,7 @@ class SettingsDatabase {
     };
 
     SettingsDatabase(std::string name, std::optional<StoreLock> lock, SqliteConnection connection);
+    void UpsertOne(const SettingsChange& change, std::vector<SettingsRefusal>& refused);
     [[nodiscard]] static SettingsDatabase Start(std::string name, std::optional<StoreLock> lock,
                                                 SqliteConnection connection);
 

@@ -118,8 +118,9 @@ bool SettingsStore::FlushIfDirty() {
         const auto it = values_.find(key);
         changes.push_back({key, it == values_.end() ? nullptr : &it->second});
     }
+    std::vector<SettingsRefusal> refused;
     try {
-        database_.Write(clearAll_, changes);
+        refused = database_.Write(clearAll_, changes);
     } catch (const SqliteError& e) {
         if (lastWriteError_ != e.what()) {
             lastWriteError_ = e.what();
@@ -133,10 +134,30 @@ bool SettingsStore::FlushIfDirty() {
         Log::Info("Settings store \"" + name() + "\": pending changes written");
         lastWriteError_.clear();
     }
+    ReportRefusals(refused);
     dirty_.clear();
     clearAll_ = false;
     ++transactionsCommitted_;
     return true;
+}
+
+void SettingsStore::ReportRefusals(const std::vector<SettingsRefusal>& refused) {
+    if (refused.empty() && refusedKeys_.empty())
+        return;
+    // A refused value is not retried: it would fail again every frame. It stays readable here,
+    // and the next change of its key tries again.
+    std::set<std::string, std::less<>> still;
+    if (!clearAll_)
+        for (const std::string& key : refusedKeys_)
+            if (!dirty_.contains(key))
+                still.insert(key);
+    for (const SettingsRefusal& refusal : refused) {
+        if (!refusedKeys_.contains(refusal.key))
+            Log::Error("Settings store \"" + name() + "\": could not write \"" + refusal.key +
+                       "\" (" + refusal.error + "); the file keeps what it had under that key");
+        still.insert(refusal.key);
+    }
+    refusedKeys_ = std::move(still);
 }
 
 std::vector<std::string> SettingsStore::Keys() const {

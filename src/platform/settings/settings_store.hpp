@@ -54,7 +54,8 @@ class SettingsStore {
     // Writes pending changes now. True when nothing is left pending.
     bool Save() { return FlushIfDirty(); }
     // Called at the end of each frame and on quit; without changes it touches nothing. A failed
-    // write is logged and kept for the next call.
+    // write is logged and kept for the next call. A value the file refuses by itself (over its
+    // size limit) is logged once for its key and left out; the frame's other keys are written.
     bool FlushIfDirty();
     // Lets another game open the file; a later write takes the lock again, or fails while the
     // other game holds it.
@@ -71,6 +72,7 @@ class SettingsStore {
   private:
     void Put(std::string_view key, SettingsValue value);
     void MarkDirty(std::string_view key);
+    void ReportRefusals(const std::vector<SettingsRefusal>& refused);
     template <class T>
     [[nodiscard]] const T* Find(std::string_view key) const;
 
@@ -79,6 +81,7 @@ class SettingsStore {
     std::set<std::string, std::less<>> dirty_;  // written or deleted since the last flush
     bool clearAll_ = false;
     std::string lastWriteError_;  // a failure repeated every frame is logged once
+    std::set<std::string, std::less<>> refusedKeys_;  // logged, until written or deleted
     int transactionsCommitted_ = 0;
 };
 

@@ -111,6 +111,10 @@ std::string SqliteConnection::QueryText(std::string_view sql) const {
     return statement.Step() ? std::string(statement.ColumnText(0)) : std::string();
 }
 
+void SqliteConnection::LimitLength(int bytes) const {
+    sqlite3_limit(db_.get(), SQLITE_LIMIT_LENGTH, bytes);
+}
+
 bool SqliteConnection::InTransaction() const {
     return sqlite3_get_autocommit(db_.get()) == 0;
 }

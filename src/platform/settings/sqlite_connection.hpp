@@ -63,6 +63,9 @@ class SqliteConnection {
     [[nodiscard]] std::int64_t QueryInt(std::string_view sql) const;
     [[nodiscard]] std::string QueryText(std::string_view sql) const;
 
+    // Lowers the longest string or row SQLite takes (SQLITE_TOOBIG beyond it).
+    void LimitLength(int bytes) const;
+
     [[nodiscard]] bool InTransaction() const;
     [[nodiscard]] bool ReadOnly() const;
 
