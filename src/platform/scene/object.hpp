@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log_context.hpp"
 #include "platform/scene/object_memory.hpp"
 
 namespace hexisle {
@@ -62,10 +63,10 @@ class ObjectRegistry {
     static inline std::int64_t nextInstanceId_ = 1;
 };
 
-class Object {
+class Object : public LogContext {
   public:
     Object();
-    virtual ~Object();
+    ~Object() override;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -89,9 +90,6 @@ class Object {
     // Stable for the object's life and never reused, like an engine's instance id.
     [[nodiscard]] std::int64_t instanceId() const noexcept { return instanceId_; }
     [[nodiscard]] bool IsAlive() const noexcept { return ObjectRegistry::IsAlive(id_); }
-
-    // What the log prints for an object given as context.
-    [[nodiscard]] virtual std::string DescribeForLog() const { return {}; }
 
   protected:
     // The world ends an object's identity before its memory goes, so handles read none at once.
