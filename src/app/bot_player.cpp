@@ -6,7 +6,6 @@
 
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
-#include "production/build.hpp"
 #include "production/build_inventory.hpp"
 #include "production/build_player_trigger.hpp"
 #include "production/buy_build_ability.hpp"
@@ -17,6 +16,7 @@
 #include "worker/character.hpp"
 #include "worker/joystick.hpp"
 #include "worker/res_inventory_ability.hpp"
+#include "world/build.hpp"
 #include "world/hex.hpp"
 #include "world/hex_manager.hpp"
 #include "world/upgrade_levels.hpp"

@@ -17,6 +17,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/ref.hpp"
 #include "platform/services/signal.hpp"
+#include "world/i_refund_check.hpp"
 
 namespace hexisle {
 
@@ -40,7 +41,7 @@ class PopUpRefund;
 //   and arms the refund offer; checks that would show are ignored until then. Each pair is
 //   recorded once per run and never saved; several new pairs in one check set the panel up once
 //   each, so the last one shows.
-class PopUpManager : public Behaviour {
+class PopUpManager : public Behaviour, public IRefundCheck {
   public:
     static constexpr float kScheduleSeconds = 30.f;
     static constexpr std::size_t kBoostTab = 0;
@@ -80,7 +81,7 @@ class PopUpManager : public Behaviour {
     void IncreaseStart(float timeAction);
 
     [[nodiscard]] bool CheckOpenedContains(const refundOpened& refund) const;
-    void CheckShowRefund(bool showPopUp);
+    void CheckShowRefund(bool showPopUp) override;
 
     // Which offer the schedule opens next: 0 collect-all, 1 boost or increase.
     [[nodiscard]] int stage() const noexcept { return _stage; }

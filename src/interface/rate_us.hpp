@@ -6,13 +6,14 @@
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/ref.hpp"
+#include "world/i_rating_prompt.hpp"
 
 namespace hexisle {
 
 // Contract: one prompt is registered; a second one, made while the first lives, destroys its
 // own scene object at creation. The rating button leaves the prompt open; only the closing
 // button hides it.
-class RateUs : public Behaviour {
+class RateUs : public Behaviour, public IRatingPrompt {
   public:
     // Designer-set.
     bool isNeedDisable = true;  // hidden at start
@@ -23,7 +24,7 @@ class RateUs : public Behaviour {
     // The registered prompt; before any registration, the first in the loaded scenes.
     [[nodiscard]] static RateUs* Instance();
 
-    void Show();
+    void Show() override;
     // The rating button's action. Opening a link the platform refuses changes nothing.
     void SumbitClick();
     // The closing button's action.

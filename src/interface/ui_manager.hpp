@@ -6,7 +6,7 @@
 
 #include "frame/singleton.hpp"
 #include "platform/scene/ref.hpp"
-#include "production/resource_type.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

@@ -1,5 +1,5 @@
 // Car: the chained moves of the shuttle and the loading and delivery shows.
-#include "world/car.hpp"
+#include "production/car.hpp"
 
 #include <vector>
 
@@ -9,12 +9,12 @@
 #include "platform/scene/transform.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/tween/tweens.hpp"
-#include "production/build.hpp"
 #include "production/build_inventory.hpp"
 #include "production/res_move_to_ability.hpp"
 #include "production/resource.hpp"
 #include "production/resources_container.hpp"
-#include "world/tracks.hpp"
+#include "production/tracks.hpp"
+#include "world/build.hpp"
 
 namespace hexisle {
 namespace {

@@ -1,5 +1,5 @@
 // PurchaseHexAbility: the timed purchase of a hex and what paying for it sets off.
-#include "world/purchase_hex_ability.hpp"
+#include "production/purchase_hex_ability.hpp"
 
 #include "interface/pop_up_manager.hpp"
 #include "interface/sound_manager.hpp"
@@ -7,10 +7,10 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/routines/wait.hpp"
 #include "platform/services/haptics.hpp"
-#include "production/build.hpp"
 #include "production/resources_manager.hpp"
 #include "worker/camera_cont.hpp"
 #include "worker/player_config.hpp"
+#include "world/build.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex_player_trigger_enter.hpp"
 

@@ -10,9 +10,9 @@
 
 #include "platform/scene/ref.hpp"
 #include "production/i_res_inventory.hpp"
-#include "production/resource_type.hpp"
 #include "units/ability.hpp"
 #include "worker/character.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

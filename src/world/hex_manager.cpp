@@ -9,13 +9,13 @@
 #include <string>
 
 #include "frame/injections.hpp"
-#include "interface/pop_up_manager.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/prefetch.hpp"
 #include "platform/routines/wait.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex_cost_text.hpp"
 #include "world/hex_roster.hpp"
+#include "world/i_refund_check.hpp"
 #include "world/save_hexes.hpp"
 
 namespace hexisle {
@@ -143,7 +143,7 @@ Routine HexManager::InitializeHexes() {
             OpenHexes(*live);
     }
     Log::Info(kHexOpened);
-    if (PopUpManager* offers = PopUpManager::Instance())
+    if (IRefundCheck* offers = world().FindObjectOfType<IRefundCheck>(true))
         offers->CheckShowRefund(false);
 }
 
