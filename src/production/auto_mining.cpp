@@ -89,8 +89,10 @@ void AutoMining::MiningResource() {
     stock->AddItem(*piece);
     if (auto* flight = piece->GetAbility<ResMoveToAbility>()) {
         Transform* point = stock->pointResTransform();
-        flight->MoveTo(point ? point->position() : stock->transform().position(), point, nullptr,
-                       stock, false, true, true, false, 1);
+        flight->MoveTo({.position = point ? point->position() : stock->transform().position(),
+                        .targetTransform = point,
+                        .buildInventory = stock,
+                        .isBuild = true});
     }
     if (TextFx* texts = TextFx::Instance()) {
         const Transform* holder = transform().parent();

@@ -144,8 +144,10 @@ void BuildInventory::CorrectPositions() {
         if (!live)
             continue;
         if (auto* flight = live->GetAbility<ResMoveToAbility>())
-            flight->MoveTo(point ? point->position() : transform().position(), point, nullptr, this,
-                           false, false, false, false, 1);
+            flight->MoveTo({.position = point ? point->position() : transform().position(),
+                            .targetTransform = point,
+                            .buildInventory = this,
+                            .isAnimation = false});
     }
 }
 
@@ -316,8 +318,11 @@ Routine BuildInventory::ResourcesCollectPlayer(Ref<IResInventory> backpack, Ref<
 void BuildInventory::SendToWorker(Resource& piece, Transform& worker, IResInventory& backpack,
                                   std::int32_t resMult) {
     if (auto* flight = piece.GetAbility<ResMoveToAbility>())
-        flight->MoveTo(worker.position(), &worker, &backpack, nullptr, false, false, true, true,
-                       resMult);
+        flight->MoveTo({.position = worker.position(),
+                        .targetTransform = &worker,
+                        .resInventory = &backpack,
+                        .isNeedDestroy = true,
+                        .resMult = resMult});
 }
 
 void BuildInventory::SetCount(ResourceType type, std::int32_t count) {

@@ -134,8 +134,9 @@ void Car::GiveRes() {
                                transform().position(), kUnrotated);
         if (Resource* piece = made ? made->GetComponent<Resource>() : nullptr)
             if (auto* flight = piece->GetAbility<ResMoveToAbility>())
-                flight->MoveTo(point->position(), point, nullptr, nullptr, false, false, true, true,
-                               1);
+                flight->MoveTo({.position = point->position(),
+                                .targetTransform = point,
+                                .isNeedDestroy = true});
     }
     if (Transform* cargo = resourcesContainer.get())
         cargo->gameObject().SetActive(false);
@@ -143,8 +144,9 @@ void Car::GiveRes() {
 
 void Car::FlyToCar(Resource& piece) {
     if (auto* flight = piece.GetAbility<ResMoveToAbility>())
-        flight->MoveTo(transform().position(), &transform(), nullptr, nullptr, false, false, true,
-                       true, 1);
+        flight->MoveTo({.position = transform().position(),
+                        .targetTransform = &transform(),
+                        .isNeedDestroy = true});
 }
 
 void Car::ResourcesReveal(ResourceType type) {

@@ -53,8 +53,10 @@ void ConvertAbility::ColliderEnter(Collider& other) {
         std::int32_t coins = 0;
         for (const Ref<Resource>& piece : taken)
             if (auto* flight = piece ? piece->GetAbility<ResMoveToAbility>() : nullptr) {
-                flight->MoveTo(target.position(), &target, backpack, nullptr, true, false, true,
-                               false, 1);
+                flight->MoveTo({.position = target.position(),
+                                .targetTransform = &target,
+                                .resInventory = backpack,
+                                .isUpgrade = true});
                 ++pieces;
                 coins += piece->count;
             }

@@ -177,7 +177,8 @@ void ResInventoryAbility::CorrectPositions() {
         if (!piece || !point)
             continue;
         if (auto* flight = piece->GetAbility<ResMoveToAbility>())
-            flight->MoveTo(point->position(), point, this, nullptr, false, false, true, false, 1);
+            flight->MoveTo(
+                {.position = point->position(), .targetTransform = point, .resInventory = this});
     }
 }
 
