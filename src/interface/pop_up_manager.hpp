@@ -17,6 +17,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/ref.hpp"
 #include "platform/services/signal.hpp"
+#include "production/i_boost_notice.hpp"
 #include "world/i_refund_check.hpp"
 
 namespace hexisle {
@@ -41,7 +42,7 @@ class PopUpRefund;
 //   and arms the refund offer; checks that would show are ignored until then. Each pair is
 //   recorded once per run and never saved; several new pairs in one check set the panel up once
 //   each, so the last one shows.
-class PopUpManager : public Behaviour, public IRefundCheck {
+class PopUpManager : public Behaviour, public IRefundCheck, public IBoostNotice {
   public:
     static constexpr float kScheduleSeconds = 30.f;
     static constexpr std::size_t kBoostTab = 0;
@@ -63,6 +64,7 @@ class PopUpManager : public Behaviour, public IRefundCheck {
     std::vector<refundOpened> opened;
     bool isActive = false;
     Signal<bool> OnChangeBoost;
+    [[nodiscard]] Signal<bool>& BoostChanged() override { return OnChangeBoost; }
     // Raised by the offers themselves: when a panel opens and when one of its buttons pays.
     Signal<OfferKind> OnOfferShown;
     Signal<const OfferAnswer&> OnOfferAnswered;

@@ -9,6 +9,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/prefab.hpp"
 #include "platform/scene/ref.hpp"
+#include "production/i_coin_texts.hpp"
 
 namespace hexisle {
 
@@ -17,7 +18,7 @@ class TextResFx;
 // Contract: one holder is registered; a second one, made while the first lives, destroys its
 // own scene object at creation. Texts come from the template instance pool and give themselves
 // back (a delayed-return component on the template); the holder never takes them back.
-class TextFx : public Behaviour {
+class TextFx : public Behaviour, public ICoinTexts {
   public:
     static constexpr std::string_view kPlusPrefix = "+";
 
@@ -30,6 +31,9 @@ class TextFx : public Behaviour {
     // A text under the holder, at `position` (world), in the holder's rotation, at scale 1,
     // reading "+" and `coins`. None without a template.
     TextResFx* SpawnText(glm::vec3 position, std::int32_t coins);
+    void ShowCoinText(glm::vec3 position, std::int32_t coins) override {
+        SpawnText(position, coins);
+    }
 
     void Awake() override;
 

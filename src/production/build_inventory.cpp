@@ -4,8 +4,7 @@
 #include <algorithm>
 
 #include "frame/pool_manager.hpp"
-#include "interface/sound_manager.hpp"
-#include "interface/vibrator_script.hpp"
+#include "frame/scene_service.hpp"
 #include "platform/core/log.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -17,7 +16,9 @@
 #include "platform/ui/text.hpp"
 #include "production/auto_mining.hpp"
 #include "production/build_player_trigger.hpp"
+#include "production/i_haptic_pulse.hpp"
 #include "production/i_res_inventory.hpp"
+#include "production/i_sound_player.hpp"
 #include "production/res_move_to_ability.hpp"
 #include "production/resource.hpp"
 #include "production/resources_container.hpp"
@@ -348,9 +349,9 @@ void BuildInventory::SetLabel(std::int32_t value) const {
 }
 
 void BuildInventory::PlayPick(float hapticSeconds) const {
-    if (VibratorScript* vibrator = VibratorScript::Instance())
+    if (IHapticPulse* vibrator = SceneService<IHapticPulse>::Find())
         vibrator->Vibrate(hapticSeconds, HapticKind::MediumImpact);
-    if (SoundManager* sounds = SoundManager::Instance())
+    if (ISoundPlayer* sounds = SceneService<ISoundPlayer>::Find())
         sounds->PlaySound(_audio_pick, kPickVolume);
 }
 

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "frame/pool_manager.hpp"
-#include "interface/tab_res.hpp"
-#include "interface/ui_manager.hpp"
+#include "frame/scene_service.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/game_object.hpp"
+#include "production/i_resource_display.hpp"
+#include "production/i_resource_tab.hpp"
 #include "production/res_move_to_ability.hpp"
 #include "production/resource.hpp"
 #include "worker/character.hpp"
@@ -66,8 +67,8 @@ void ConvertAbility::ColliderEnter(Collider& other) {
         backpack->GetCountResourcesType(resource_type, true);
     }
     if (!backpack->GetResource(resource_type))
-        if (const UIManager* display = UIManager::Instance())
-            if (TabRes* tab = display->GetTabRes(resource_type))
+        if (const IResourceDisplay* display = SceneService<IResourceDisplay>::Find())
+            if (IResourceTab* tab = display->ResourceTab(resource_type))
                 tab->ShowTab();
 }
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "interface/sound_manager.hpp"
+#include "frame/scene_service.hpp"
 #include "platform/core/log.hpp"
 #include "platform/physics/sphere_collider.hpp"
 #include "platform/scene/transform.hpp"
@@ -11,6 +11,7 @@
 #include "production/build_inventory.hpp"
 #include "production/flight_arc.hpp"
 #include "production/i_res_inventory.hpp"
+#include "production/i_sound_player.hpp"
 #include "production/resource.hpp"
 #include "production/resources_manager.hpp"
 #include "world/hex.hpp"
@@ -116,7 +117,7 @@ void ResMoveToAbility::Land() {
             coins->UpdateUISoft();
         }
         backpack->RemoveLanded(piece);
-        if (SoundManager* sounds = SoundManager::Instance())
+        if (ISoundPlayer* sounds = SceneService<ISoundPlayer>::Find())
             sounds->PlaySound(_audio_put, kPutVolume);
         Log::Info(kDestroyCoinLog, this);
     }

@@ -17,7 +17,7 @@
 namespace hexisle {
 
 class Resource;
-class TabRes;
+class IResourceTab;
 class Transform;
 
 // Contract:
@@ -72,7 +72,7 @@ class ResInventoryAbility : public Ability<Character>, public IResInventory {
     // True when the piece was listed.
     bool Unlist(const Resource& piece);
     void ShowCount(ResourceType type) const;
-    [[nodiscard]] TabRes* Tab(ResourceType type) const;
+    [[nodiscard]] IResourceTab* Tab(ResourceType type) const;
     [[nodiscard]] Transform* CarryPoint() const;
     [[nodiscard]] std::int32_t& Counter(ResourceType type);
 
