@@ -23,7 +23,7 @@
 #include "production/resource.hpp"
 #include "production/resources_container.hpp"
 #include "production/resources_manager.hpp"
-#include "worker/character.hpp"
+#include "world/character.hpp"
 #include "world/hex.hpp"
 
 namespace hexisle {

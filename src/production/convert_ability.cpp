@@ -7,12 +7,12 @@
 #include "frame/scene_service.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/game_object.hpp"
+#include "production/i_backpack.hpp"
 #include "production/i_resource_display.hpp"
 #include "production/i_resource_tab.hpp"
 #include "production/res_move_to_ability.hpp"
 #include "production/resource.hpp"
-#include "worker/character.hpp"
-#include "worker/res_inventory_ability.hpp"
+#include "world/character.hpp"
 #include "world/hex.hpp"
 #include "world/hex_player_trigger_enter.hpp"
 
@@ -44,7 +44,7 @@ void ConvertAbility::ColliderEnter(Collider& other) {
         worker->lastConverterHex = building.hex;
         return;
     }
-    auto* backpack = worker->GetAbility<ResInventoryAbility>();
+    auto* backpack = worker->GetAbility<IBackpack>();
     if (!backpack)
         return;
     if (!backpack->resources().empty()) {

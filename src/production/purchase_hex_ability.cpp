@@ -5,11 +5,11 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/routines/wait.hpp"
 #include "platform/services/haptics.hpp"
+#include "production/i_bought_hexes.hpp"
+#include "production/i_follow_distance.hpp"
 #include "production/i_haptic_pulse.hpp"
 #include "production/i_sound_player.hpp"
 #include "production/resources_manager.hpp"
-#include "worker/camera_cont.hpp"
-#include "worker/player_config.hpp"
 #include "world/build.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex_player_trigger_enter.hpp"
@@ -88,9 +88,9 @@ void PurchaseHexAbility::Pay() {
     coins.SetSoftResource(coins.SoftResource() - hex.costPurchase);
     if (CheckStateAbility* machine = GetAbility<CheckStateAbility>())
         machine->ChangeState(HexState::Open);
-    if (PlayerConfig* player = PlayerConfig::Instance())
+    if (const IBoughtHexes* player = SceneService<IBoughtHexes>::Find())
         player->SetOpenHexes(player->OpenHexes() + 1);
-    if (CameraCont* camera = CameraCont::Instance())
+    if (IFollowDistance* camera = SceneService<IFollowDistance>::Find())
         camera->ChangeDistance();
     if (ISoundPlayer* sounds = SceneService<ISoundPlayer>::Find())
         sounds->PlaySound(_audio_down, kPurchaseVolume);

@@ -10,7 +10,7 @@
 #include "platform/scene/prefab.hpp"
 #include "platform/scene/ref.hpp"
 #include "units/ability.hpp"
-#include "worker/character.hpp"
+#include "world/character.hpp"
 #include "world/resource_type.hpp"
 
 namespace hexisle {
