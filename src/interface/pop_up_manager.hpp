@@ -22,6 +22,7 @@
 
 namespace hexisle {
 
+struct SceneSearch;
 class HexManager;
 class PopUpBoost;
 class PopUpCollectAll;
@@ -104,6 +105,7 @@ class PopUpManager : public Behaviour, public IRefundCheck, public IBoostNotice 
     int _stage = 0;
 
     static Ref<PopUpManager> instance_;
+    static SceneSearch search_;  // a miss is not searched again until a component is added
 };
 
 }  // namespace hexisle

@@ -10,6 +10,7 @@
 
 namespace hexisle {
 
+struct SceneSearch;
 // Contract: one prompt is registered; a second one, made while the first lives, destroys its
 // own scene object at creation. The rating button leaves the prompt open; only the closing
 // button hides it.
@@ -34,6 +35,7 @@ class RateUs : public Behaviour, public IRatingPrompt {
 
   private:
     static Ref<RateUs> instance_;
+    static SceneSearch search_;  // a miss is not searched again until a component is added
     // A prompt first woken by Show must not hide itself at that same wake-up.
     bool showing_ = false;
 };

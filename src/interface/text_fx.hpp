@@ -13,6 +13,7 @@
 
 namespace hexisle {
 
+struct SceneSearch;
 class TextResFx;
 
 // Contract: one holder is registered; a second one, made while the first lives, destroys its
@@ -39,6 +40,7 @@ class TextFx : public Behaviour, public ICoinTexts {
 
   private:
     static Ref<TextFx> instance_;
+    static SceneSearch search_;  // a miss is not searched again until a component is added
 };
 
 }  // namespace hexisle
