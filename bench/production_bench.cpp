@@ -40,9 +40,8 @@ void LaunchFarFlights(ProductionFixture& scene, int count) {
     for (int i = 0; i < count; ++i) {
         const glm::vec3 from(static_cast<float>(i % 40), 0.f, static_cast<float>(i / 40));
         Resource& piece = scene.TakePiece(ResourceType::Wheat, from);
-        piece.GetAbility<ResMoveToAbility>()->MoveTo(from + glm::vec3(kFarAway, 0.f, 0.f), nullptr,
-                                                     nullptr, nullptr, false, false, true, false,
-                                                     1);
+        piece.GetAbility<ResMoveToAbility>()->MoveTo(
+            {.position = from + glm::vec3(kFarAway, 0.f, 0.f)});
     }
 }
 

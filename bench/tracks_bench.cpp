@@ -6,7 +6,7 @@
 
 // The test scene is header-only and free of test macros: the benchmark measures what the tests
 // check.
-#include "../tests/world/fixture/track_rig.hpp"
+#include "../tests/production/fixture/track_rig.hpp"
 
 namespace hexisle {
 namespace {

@@ -2,11 +2,11 @@
 #include "app/bot_deliveries.hpp"
 
 #include "app/hex_map.hpp"
-#include "production/build.hpp"
 #include "production/convert_ability.hpp"
 #include "production/resource.hpp"
 #include "production/upgrade_ability.hpp"
 #include "worker/res_inventory_ability.hpp"
+#include "world/build.hpp"
 #include "world/hex.hpp"
 
 namespace hexisle {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "production/resource_type.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

@@ -8,8 +8,8 @@
 #include "platform/scene/world.hpp"
 #include "production/item.hpp"
 #include "production/upgrade_ability.hpp"
-#include "worker/character.hpp"
 #include "worker/inventory_ability.hpp"
+#include "world/character.hpp"
 #include "world/hex.hpp"
 
 namespace hexisle {

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "content/island_names.hpp"
-#include "production/build.hpp"
 #include "production/build_inventory.hpp"
 #include "production/convert_ability.hpp"
 #include "production/transfer_resources.hpp"
 #include "production/upgrade_ability.hpp"
+#include "world/build.hpp"
 #include "world/hex.hpp"
 #include "world/hex_manager.hpp"
 

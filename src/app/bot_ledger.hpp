@@ -11,7 +11,7 @@
 #include "platform/json/json.hpp"
 #include "platform/scene/ref.hpp"
 #include "platform/services/signal.hpp"
-#include "production/resource_type.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

@@ -7,8 +7,8 @@
 #include "app/game_state_json.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
-#include "worker/character.hpp"
 #include "worker/joystick.hpp"
+#include "world/character.hpp"
 #include "world/hex.hpp"
 #include "world/hex_manager.hpp"
 

@@ -4,8 +4,8 @@
 #include "platform/camera/camera.hpp"
 #include "platform/scene/world.hpp"
 #include "production/resources_manager.hpp"
-#include "worker/character.hpp"
 #include "worker/joystick.hpp"
+#include "world/character.hpp"
 #include "world/hex_manager.hpp"
 #include "world/states.hpp"
 

@@ -11,9 +11,9 @@
 #include "interface/pop_up_manager.hpp"
 #include "interface/pop_up_refund.hpp"
 #include "platform/ui/button.hpp"
-#include "worker/character.hpp"
 #include "worker/phys_move_ability.hpp"
 #include "worker/player_config.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 namespace {

@@ -15,13 +15,13 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/text.hpp"
 #include "production/auto_mining.hpp"
-#include "production/build.hpp"
 #include "production/build_inventory.hpp"
 #include "production/build_player_trigger.hpp"
 #include "production/buy_build_ability.hpp"
 #include "production/buy_upgrade_ability.hpp"
 #include "production/show_fx_ability.hpp"
 #include "production/ui_player_trigger.hpp"
+#include "world/build.hpp"
 
 namespace hexisle {
 namespace {

@@ -7,7 +7,7 @@
 #include "content/scene_palette.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
-#include "world/car.hpp"
+#include "production/car.hpp"
 
 namespace hexisle {
 namespace {

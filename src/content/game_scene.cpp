@@ -19,7 +19,7 @@
 #include "platform/scene/world_system.hpp"
 #include "units/active_ability_system.hpp"
 #include "units/passive_system.hpp"
-#include "worker/character.hpp"
+#include "world/character.hpp"
 #include "world/hex_collision_layers.hpp"
 
 namespace hexisle {

@@ -10,6 +10,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/text.hpp"
+#include "production/purchase_hex_ability.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex.hpp"
 #include "world/hex_collision_layers.hpp"
@@ -17,7 +18,6 @@
 #include "world/hex_player_trigger_enter.hpp"
 #include "world/hex_trigger_enter_ability.hpp"
 #include "world/mesh_collider_ability.hpp"
-#include "world/purchase_hex_ability.hpp"
 
 namespace hexisle {
 namespace {

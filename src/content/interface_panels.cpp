@@ -15,7 +15,7 @@
 #include "interface/tab_res.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/image.hpp"
-#include "worker/character.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 namespace {

@@ -10,8 +10,8 @@
 #include <glm/vec3.hpp>
 
 #include "platform/json/json.hpp"
-#include "production/resource_type.hpp"
 #include "world/hex_types.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

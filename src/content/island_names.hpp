@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "production/resource_type.hpp"
 #include "world/hex_types.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

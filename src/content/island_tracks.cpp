@@ -17,10 +17,10 @@
 #include "content/track_opening.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
+#include "production/tracks.hpp"
 #include "world/hex.hpp"
 #include "world/hex_grid_geometry.hpp"
 #include "world/rail.hpp"
-#include "world/tracks.hpp"
 
 namespace hexisle {
 namespace {

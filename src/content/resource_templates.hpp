@@ -10,8 +10,8 @@
 #include "content/scene_sounds.hpp"
 #include "frame/pool_group.hpp"
 #include "platform/scene/prefab.hpp"
-#include "production/resource_type.hpp"
 #include "production/resources_container.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

@@ -15,10 +15,10 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "production/resources_manager.hpp"
-#include "worker/character.hpp"
 #include "worker/player_config.hpp"
 #include "world/build_manager.hpp"
 #include "world/camera_manager.hpp"
+#include "world/character.hpp"
 #include "world/save_hexes.hpp"
 
 namespace hexisle {

@@ -6,8 +6,8 @@
 #include <cstddef>
 
 #include "platform/core/color.hpp"
-#include "production/resource_type.hpp"
 #include "world/hex_types.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle::ScenePalette {
 

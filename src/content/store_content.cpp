@@ -22,8 +22,8 @@
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
-#include "worker/character.hpp"
 #include "worker/ui_ability.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/island_data.hpp"
-#include "production/resource_type.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

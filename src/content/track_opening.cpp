@@ -1,8 +1,8 @@
 // TrackOpening: enabling the track once its end buildings stand.
 #include "content/track_opening.hpp"
 
+#include "production/tracks.hpp"
 #include "world/hex.hpp"
-#include "world/tracks.hpp"
 
 namespace hexisle {
 namespace {

@@ -17,13 +17,13 @@
 #include "platform/scene/world.hpp"
 #include "worker/ability_player_animate.hpp"
 #include "worker/char_trigger_ability.hpp"
-#include "worker/character.hpp"
 #include "worker/collecter_ability.hpp"
 #include "worker/inventory_ability.hpp"
 #include "worker/mining_animate_ability.hpp"
 #include "worker/phys_move_ability.hpp"
 #include "worker/res_collecter_ability.hpp"
 #include "worker/res_inventory_ability.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 namespace {

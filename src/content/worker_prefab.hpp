@@ -8,7 +8,7 @@
 #include "content/island_data.hpp"
 #include "content/scene_sounds.hpp"
 #include "platform/scene/prefab.hpp"
-#include "production/resource_type.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

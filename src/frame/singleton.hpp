@@ -2,12 +2,12 @@
 // depend on it, and the choice between living with its scene and surviving scene loads.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/initializable_behaviour.hpp"
+#include "frame/scene_service.hpp"
 #include "frame/type_key.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/ref.hpp"
@@ -60,17 +60,7 @@ class Singleton : public SingletonBase {
     // The shared instance; when there is none yet, the first T of the current world's loaded
     // scenes (inactive ones included), so a manager can be reached before it initializes. A
     // search that finds none is not repeated until a component is attached somewhere.
-    [[nodiscard]] static T* Instance() {
-        if (instance_)
-            return instance_.get();
-        const World* world = World::Current();
-        if (!world || (world == missedIn_ && World::ComponentEpoch() == missedAt_))
-            return nullptr;
-        instance_ = world->FindObjectOfType<T>(true);
-        missedIn_ = instance_ ? nullptr : world;
-        missedAt_ = World::ComponentEpoch();
-        return instance_.get();
-    }
+    [[nodiscard]] static T* Instance() { return FindRemembered(instance_, search_); }
     static void SetInstance(T* instance) noexcept { instance_ = instance; }
     // The shared instance without searching the scenes (tear-down paths).
     [[nodiscard]] static T* CachedInstance() noexcept { return instance_.get(); }
@@ -106,8 +96,7 @@ class Singleton : public SingletonBase {
 
   private:
     static inline Ref<T> instance_;
-    static inline const World* missedIn_ = nullptr;
-    static inline std::uint64_t missedAt_ = 0;
+    static inline SceneSearch search_;
 };
 
 }  // namespace hexisle

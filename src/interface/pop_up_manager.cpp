@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/scene_service.hpp"
 #include "interface/offers/offer_texts.hpp"
 #include "interface/offers/pop_up_boost.hpp"
 #include "interface/offers/pop_up_collect_all.hpp"
@@ -22,13 +23,10 @@
 namespace hexisle {
 
 Ref<PopUpManager> PopUpManager::instance_;
+SceneSearch PopUpManager::search_;
 
 PopUpManager* PopUpManager::Instance() {
-    if (!instance_) {
-        if (const World* world = World::Current())
-            instance_ = world->FindObjectOfType<PopUpManager>(true);
-    }
-    return instance_.get();
+    return FindRemembered(instance_, search_);
 }
 
 void PopUpManager::Awake() {

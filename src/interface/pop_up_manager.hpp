@@ -17,9 +17,12 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/ref.hpp"
 #include "platform/services/signal.hpp"
+#include "production/i_boost_notice.hpp"
+#include "world/i_refund_check.hpp"
 
 namespace hexisle {
 
+struct SceneSearch;
 class HexManager;
 class PopUpBoost;
 class PopUpCollectAll;
@@ -40,7 +43,7 @@ class PopUpRefund;
 //   and arms the refund offer; checks that would show are ignored until then. Each pair is
 //   recorded once per run and never saved; several new pairs in one check set the panel up once
 //   each, so the last one shows.
-class PopUpManager : public Behaviour {
+class PopUpManager : public Behaviour, public IRefundCheck, public IBoostNotice {
   public:
     static constexpr float kScheduleSeconds = 30.f;
     static constexpr std::size_t kBoostTab = 0;
@@ -62,6 +65,7 @@ class PopUpManager : public Behaviour {
     std::vector<refundOpened> opened;
     bool isActive = false;
     Signal<bool> OnChangeBoost;
+    [[nodiscard]] Signal<bool>& BoostChanged() override { return OnChangeBoost; }
     // Raised by the offers themselves: when a panel opens and when one of its buttons pays.
     Signal<OfferKind> OnOfferShown;
     Signal<const OfferAnswer&> OnOfferAnswered;
@@ -80,7 +84,7 @@ class PopUpManager : public Behaviour {
     void IncreaseStart(float timeAction);
 
     [[nodiscard]] bool CheckOpenedContains(const refundOpened& refund) const;
-    void CheckShowRefund(bool showPopUp);
+    void CheckShowRefund(bool showPopUp) override;
 
     // Which offer the schedule opens next: 0 collect-all, 1 boost or increase.
     [[nodiscard]] int stage() const noexcept { return _stage; }
@@ -101,6 +105,7 @@ class PopUpManager : public Behaviour {
     int _stage = 0;
 
     static Ref<PopUpManager> instance_;
+    static SceneSearch search_;  // a miss is not searched again until a component is added
 };
 
 }  // namespace hexisle

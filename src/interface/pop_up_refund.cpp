@@ -11,8 +11,8 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "production/build.hpp"
 #include "production/resources_manager.hpp"
+#include "world/build.hpp"
 #include "world/hex.hpp"
 
 namespace hexisle {

@@ -1,6 +1,7 @@
 // RateUs: registration, showing and hiding, and the store link.
 #include "interface/rate_us.hpp"
 
+#include "frame/scene_service.hpp"
 #include "interface/store_page.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/world.hpp"
@@ -9,15 +10,12 @@
 namespace hexisle {
 
 Ref<RateUs> RateUs::instance_;
+SceneSearch RateUs::search_;
 
 RateUs::RateUs() : packageId(PackageIdentifier()) {}
 
 RateUs* RateUs::Instance() {
-    if (!instance_) {
-        if (const World* world = World::Current())
-            instance_ = world->FindObjectOfType<RateUs>(true);
-    }
-    return instance_.get();
+    return FindRemembered(instance_, search_);
 }
 
 void RateUs::Awake() {

@@ -6,13 +6,15 @@
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/ref.hpp"
+#include "world/i_rating_prompt.hpp"
 
 namespace hexisle {
 
+struct SceneSearch;
 // Contract: one prompt is registered; a second one, made while the first lives, destroys its
 // own scene object at creation. The rating button leaves the prompt open; only the closing
 // button hides it.
-class RateUs : public Behaviour {
+class RateUs : public Behaviour, public IRatingPrompt {
   public:
     // Designer-set.
     bool isNeedDisable = true;  // hidden at start
@@ -23,7 +25,7 @@ class RateUs : public Behaviour {
     // The registered prompt; before any registration, the first in the loaded scenes.
     [[nodiscard]] static RateUs* Instance();
 
-    void Show();
+    void Show() override;
     // The rating button's action. Opening a link the platform refuses changes nothing.
     void SumbitClick();
     // The closing button's action.
@@ -33,6 +35,7 @@ class RateUs : public Behaviour {
 
   private:
     static Ref<RateUs> instance_;
+    static SceneSearch search_;  // a miss is not searched again until a component is added
     // A prompt first woken by Show must not hide itself at that same wake-up.
     bool showing_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "frame/singleton.hpp"
 #include "platform/scene/ref.hpp"
+#include "production/i_sound_player.hpp"
 
 namespace hexisle {
 
@@ -12,7 +13,7 @@ class AudioClip;
 class AudioMixerGroup;
 class AudioSource;
 
-class SoundManager : public Singleton<SoundManager> {
+class SoundManager : public Singleton<SoundManager>, public ISoundPlayer {
   public:
     static constexpr std::string_view kClassName = "SoundManager";
     static constexpr std::string_view kNoSource = "SoundManager: no audio source";
@@ -22,7 +23,7 @@ class SoundManager : public Singleton<SoundManager> {
     Ref<AudioSource> _audioSource_money;  // the coin pick-up sound
 
     // Once, at `volume`, over whatever the source already plays.
-    void PlaySound(const AudioClip& audioClip, float volume);
+    void PlaySound(const AudioClip& audioClip, float volume) override;
     // Restarts rather than layers: stops the money source, gives it the clip and plays it at
     // `volume`.
     void PlayPickUpMoney(const AudioClip& audioClip, float volume);

@@ -3,7 +3,8 @@
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/ref.hpp"
-#include "production/resource_type.hpp"
+#include "production/i_resource_tab.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 
@@ -14,7 +15,7 @@ class Transform;
 // Contract: each call starts its tweens at once on game time and returns; nothing is queued
 // and tweens already running on VisTransform are never stopped, so a sequence that ends by
 // hiding the tab still hides it after a later Active.
-class TabRes : public Behaviour {
+class TabRes : public Behaviour, public IResourceTab {
   public:
     static constexpr float kShownX = 0.f;
     static constexpr float kHiddenX = 300.f;
@@ -34,11 +35,13 @@ class TabRes : public Behaviour {
     bool showed = false;
 
     // Slides in and stays.
-    void Active();
+    void Active() override;
     // Pulses, then slides out and hides.
-    void Exit();
+    void Exit() override;
     // Flashes once, whatever the count: slides in, pulses, slides out and hides.
-    void ShowTab();
+    void ShowTab() override;
+
+    [[nodiscard]] hexisle::Text* CountLabel() const override { return Text.get(); }
 
     void Start() override;
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "frame/scene_service.hpp"
 #include "interface/text_res_fx.hpp"
 #include "platform/lifetime/template_instance_pool.hpp"
 #include "platform/scene/game_object.hpp"
@@ -13,13 +14,10 @@
 namespace hexisle {
 
 Ref<TextFx> TextFx::instance_;
+SceneSearch TextFx::search_;
 
 TextFx* TextFx::Instance() {
-    if (!instance_) {
-        if (const World* world = World::Current())
-            instance_ = world->FindObjectOfType<TextFx>(true);
-    }
-    return instance_.get();
+    return FindRemembered(instance_, search_);
 }
 
 void TextFx::Awake() {

@@ -8,7 +8,7 @@
 #include "platform/render/sprite.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/prefab.hpp"
-#include "production/resource_type.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

@@ -15,6 +15,10 @@ TabRes* UIManager::GetTabRes(ResourceType type) const {
     return nullptr;
 }
 
+IResourceTab* UIManager::ResourceTab(ResourceType type) const {
+    return GetTabRes(type);
+}
+
 void UIManager::Awake() {
     // Deliberately not the base handler: the display needs no injection or phases.
     for (const Ref<TabRes>& entry : Tabs_Res) {

@@ -6,7 +6,8 @@
 
 #include "frame/singleton.hpp"
 #include "platform/scene/ref.hpp"
-#include "production/resource_type.hpp"
+#include "production/i_resource_display.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 
@@ -17,7 +18,7 @@ class Text;
 // for the balance (ResourcesManager, before the first frame). That creation handler replaces
 // the manager's initialization, which therefore does not run at creation; other code reaches
 // the manager through Instance.
-class UIManager : public Singleton<UIManager> {
+class UIManager : public Singleton<UIManager>, public IResourceDisplay {
   public:
     static constexpr std::string_view kClassName = "UIManager";
     static constexpr std::string_view kZeroCount = "0";
@@ -28,6 +29,8 @@ class UIManager : public Singleton<UIManager> {
 
     // The first tab of `type`, in list order; none when there is none.
     [[nodiscard]] TabRes* GetTabRes(ResourceType type) const;
+    [[nodiscard]] IResourceTab* ResourceTab(ResourceType type) const override;
+    [[nodiscard]] Text* CoinLabel() const override { return Text_SoftResource.get(); }
 
     void Awake() override;
 };

@@ -9,6 +9,7 @@
 #include "platform/routines/routine.hpp"
 #include "platform/scene/ref.hpp"
 #include "platform/services/haptics.hpp"
+#include "production/i_haptic_pulse.hpp"
 
 namespace hexisle {
 
@@ -20,7 +21,7 @@ class Image;
 //   is dropped. The pulse ends after `during` seconds of game time with a stop of all haptics.
 // - A pulse cut short by deactivation leaves isVibrating set, so haptics stay silent until the
 //   manager is made again.
-class VibratorScript : public Singleton<VibratorScript> {
+class VibratorScript : public Singleton<VibratorScript>, public IHapticPulse {
   public:
     static constexpr std::string_view kClassName = "VibratorScript";
     static constexpr std::string_view Key = "VIBRO";
@@ -34,7 +35,7 @@ class VibratorScript : public Singleton<VibratorScript> {
     Ref<Image> ButtonHapImg;  // opaque while haptics are on, transparent while off
     bool isVibrating = false;
 
-    void Vibrate(float during, HapticKind hapticType);
+    void Vibrate(float during, HapticKind hapticType) override;
     [[nodiscard]] bool _hapticsOn() const;
     // The switch button's action.
     void SwitchHaptics();

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "frame/pool_manager.hpp"
-#include "interface/text_fx.hpp"
+#include "frame/scene_service.hpp"
 #include "platform/core/log.hpp"
 #include "platform/routines/wait.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/transform.hpp"
 #include "platform/scene/world.hpp"
 #include "production/build_inventory.hpp"
+#include "production/i_coin_texts.hpp"
 #include "production/res_move_to_ability.hpp"
 #include "production/resource.hpp"
 #include "production/resources_container.hpp"
@@ -89,13 +90,15 @@ void AutoMining::MiningResource() {
     stock->AddItem(*piece);
     if (auto* flight = piece->GetAbility<ResMoveToAbility>()) {
         Transform* point = stock->pointResTransform();
-        flight->MoveTo(point ? point->position() : stock->transform().position(), point, nullptr,
-                       stock, false, true, true, false, 1);
+        flight->MoveTo({.position = point ? point->position() : stock->transform().position(),
+                        .targetTransform = point,
+                        .buildInventory = stock,
+                        .isBuild = true});
     }
-    if (TextFx* texts = TextFx::Instance()) {
+    if (ICoinTexts* texts = SceneService<ICoinTexts>::Find()) {
         const Transform* holder = transform().parent();
         const glm::vec3 base = holder ? holder->position() : transform().position();
-        texts->SpawnText(base + kTextOffset, piece->ConvToCoins);
+        texts->ShowCoinText(base + kTextOffset, piece->ConvToCoins);
     }
 }
 

@@ -9,9 +9,10 @@
 
 #include "platform/routines/routine.hpp"
 #include "platform/scene/ref.hpp"
-#include "production/build.hpp"
-#include "production/resource_type.hpp"
 #include "units/ability.hpp"
+#include "world/build.hpp"
+#include "world/i_production.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 
@@ -27,7 +28,7 @@ struct ResourcesContainer;
 //   overshoot, so a divider change takes effect at the next tick and a long frame makes one
 //   piece.
 // - Ticks do nothing while the hex's building type is not Generator.
-class AutoMining : public Ability<Build> {
+class AutoMining : public Ability<Build>, public IProduction {
   public:
     // Where the "+N" text appears, from the building holder's position.
     static constexpr glm::vec3 kTextOffset{0.f, 2.f, -2.f};
@@ -45,7 +46,7 @@ class AutoMining : public Ability<Build> {
     [[nodiscard]] float timer() const noexcept { return _timer; }
     [[nodiscard]] bool IsMining() const;
 
-    void StartMiningResource();
+    void StartMiningResource() override;
     void UpdateTimeAutoMining();
     void MiningResource();
 

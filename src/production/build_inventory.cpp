@@ -1,13 +1,10 @@
 // BuildInventory: counts and their store keys, the displayed stack, and the two collect routines.
 #include "production/build_inventory.hpp"
 
-#include "production/build_player_trigger.hpp"
-
 #include <algorithm>
 
 #include "frame/pool_manager.hpp"
-#include "interface/sound_manager.hpp"
-#include "interface/vibrator_script.hpp"
+#include "frame/scene_service.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/saturating.hpp"
 #include "platform/physics/collider.hpp"
@@ -20,12 +17,14 @@
 #include "platform/ui/text.hpp"
 #include "production/auto_mining.hpp"
 #include "production/build_player_trigger.hpp"
+#include "production/i_haptic_pulse.hpp"
 #include "production/i_res_inventory.hpp"
+#include "production/i_sound_player.hpp"
 #include "production/res_move_to_ability.hpp"
 #include "production/resource.hpp"
 #include "production/resources_container.hpp"
 #include "production/resources_manager.hpp"
-#include "worker/character.hpp"
+#include "world/character.hpp"
 #include "world/hex.hpp"
 
 namespace hexisle {
@@ -145,8 +144,10 @@ void BuildInventory::CorrectPositions() {
         if (!live)
             continue;
         if (auto* flight = live->GetAbility<ResMoveToAbility>())
-            flight->MoveTo(point ? point->position() : transform().position(), point, nullptr, this,
-                           false, false, false, false, 1);
+            flight->MoveTo({.position = point ? point->position() : transform().position(),
+                            .targetTransform = point,
+                            .buildInventory = this,
+                            .isAnimation = false});
     }
 }
 
@@ -318,8 +319,11 @@ Routine BuildInventory::ResourcesCollectPlayer(Ref<IResInventory> backpack, Ref<
 void BuildInventory::SendToWorker(Resource& piece, Transform& worker, IResInventory& backpack,
                                   std::int32_t resMult) {
     if (auto* flight = piece.GetAbility<ResMoveToAbility>())
-        flight->MoveTo(worker.position(), &worker, &backpack, nullptr, false, false, true, true,
-                       resMult);
+        flight->MoveTo({.position = worker.position(),
+                        .targetTransform = &worker,
+                        .resInventory = &backpack,
+                        .isNeedDestroy = true,
+                        .resMult = resMult});
 }
 
 void BuildInventory::SetCount(ResourceType type, std::int32_t count) {
@@ -347,9 +351,9 @@ void BuildInventory::SetLabel(std::int32_t value) const {
 }
 
 void BuildInventory::PlayPick(float hapticSeconds) const {
-    if (VibratorScript* vibrator = VibratorScript::Instance())
+    if (IHapticPulse* vibrator = SceneService<IHapticPulse>::Find())
         vibrator->Vibrate(hapticSeconds, HapticKind::MediumImpact);
-    if (SoundManager* sounds = SoundManager::Instance())
+    if (ISoundPlayer* sounds = SceneService<ISoundPlayer>::Find())
         sounds->PlaySound(_audio_pick, kPickVolume);
 }
 

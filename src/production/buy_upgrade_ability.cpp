@@ -4,11 +4,12 @@
 
 #include <cstddef>
 
-#include "interface/pop_up_manager.hpp"
+#include "frame/scene_service.hpp"
 #include "platform/render/mesh_filter.hpp"
 #include "platform/routines/wait.hpp"
 #include "production/ui_player_trigger.hpp"
 #include "world/hex.hpp"
+#include "world/i_refund_check.hpp"
 #include "world/upgrade_levels.hpp"
 
 namespace hexisle {
@@ -76,7 +77,7 @@ void BuyUpgradeAbility::ClickBuy() {
     building.SetLevel_upgrade(building.Level_upgrade() + 1);
     Pay();
     UpdateUpgradePoint();
-    if (PopUpManager* popUps = PopUpManager::Instance())
+    if (IRefundCheck* popUps = SceneService<IRefundCheck>::Find())
         popUps->CheckShowRefund(true);
     if (IsAtTop())
         ShowPanel(false);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "production/resource_type.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

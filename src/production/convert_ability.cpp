@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "frame/pool_manager.hpp"
-#include "interface/tab_res.hpp"
-#include "interface/ui_manager.hpp"
+#include "frame/scene_service.hpp"
 #include "platform/core/saturating.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/game_object.hpp"
+#include "production/i_backpack.hpp"
+#include "production/i_resource_display.hpp"
+#include "production/i_resource_tab.hpp"
 #include "production/res_move_to_ability.hpp"
 #include "production/resource.hpp"
-#include "worker/character.hpp"
-#include "worker/res_inventory_ability.hpp"
+#include "world/character.hpp"
 #include "world/hex.hpp"
 #include "world/hex_player_trigger_enter.hpp"
 
@@ -44,7 +45,7 @@ void ConvertAbility::ColliderEnter(Collider& other) {
         worker->lastConverterHex = building.hex;
         return;
     }
-    auto* backpack = worker->GetAbility<ResInventoryAbility>();
+    auto* backpack = worker->GetAbility<IBackpack>();
     if (!backpack)
         return;
     if (!backpack->resources().empty()) {
@@ -54,8 +55,10 @@ void ConvertAbility::ColliderEnter(Collider& other) {
         std::int32_t coins = 0;
         for (const Ref<Resource>& piece : taken)
             if (auto* flight = piece ? piece->GetAbility<ResMoveToAbility>() : nullptr) {
-                flight->MoveTo(target.position(), &target, backpack, nullptr, true, false, true,
-                               false, 1);
+                flight->MoveTo({.position = target.position(),
+                                .targetTransform = &target,
+                                .resInventory = backpack,
+                                .isUpgrade = true});
                 ++pieces;
                 coins = SaturatingAdd(coins, piece->count);
             }
@@ -65,8 +68,8 @@ void ConvertAbility::ColliderEnter(Collider& other) {
         backpack->GetCountResourcesType(resource_type, true);
     }
     if (!backpack->GetResource(resource_type))
-        if (const UIManager* display = UIManager::Instance())
-            if (TabRes* tab = display->GetTabRes(resource_type))
+        if (const IResourceDisplay* display = SceneService<IResourceDisplay>::Find())
+            if (IResourceTab* tab = display->ResourceTab(resource_type))
                 tab->ShowTab();
 }
 

@@ -7,9 +7,9 @@
 
 #include "platform/scene/ref.hpp"
 #include "platform/services/signal.hpp"
-#include "production/build.hpp"
-#include "production/resource_type.hpp"
 #include "units/ability.hpp"
+#include "world/build.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

@@ -2,17 +2,17 @@
 #include "production/player_trigger_relay.hpp"
 
 #include "platform/physics/collider.hpp"
-#include "worker/character.hpp"
+#include "world/hex_player_trigger_enter.hpp"
 
 namespace hexisle {
 
 void PlayerTriggerRelay::OnTriggerEnter(Collider& other) {
-    if (other.CompareTag(Character::kPlayerTag) && ColliderEnter.HasListeners())
+    if (other.CompareTag(HexPlayerTriggerEnter::kPlayerTag) && ColliderEnter.HasListeners())
         ColliderEnter.Raise(other);
 }
 
 void PlayerTriggerRelay::OnTriggerExit(Collider& other) {
-    if (other.CompareTag(Character::kPlayerTag) && ColliderExit.HasListeners())
+    if (other.CompareTag(HexPlayerTriggerEnter::kPlayerTag) && ColliderExit.HasListeners())
         ColliderExit.Raise(other);
 }
 

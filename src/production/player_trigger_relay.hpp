@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/services/signal.hpp"
-#include "production/build.hpp"
 #include "units/ability.hpp"
+#include "world/build.hpp"
 
 namespace hexisle {
 

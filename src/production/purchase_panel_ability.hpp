@@ -8,8 +8,8 @@
 #include "platform/scene/ref.hpp"
 #include "platform/services/signal.hpp"
 #include "platform/ui/button.hpp"
-#include "production/build.hpp"
 #include "units/ability.hpp"
+#include "world/build.hpp"
 
 namespace hexisle {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "interface/sound_manager.hpp"
+#include "frame/scene_service.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/saturating.hpp"
 #include "platform/physics/sphere_collider.hpp"
@@ -12,6 +12,7 @@
 #include "production/build_inventory.hpp"
 #include "production/flight_arc.hpp"
 #include "production/i_res_inventory.hpp"
+#include "production/i_sound_player.hpp"
 #include "production/resource.hpp"
 #include "production/resources_manager.hpp"
 #include "world/hex.hpp"
@@ -31,42 +32,39 @@ glm::quat Nlerp(glm::quat from, glm::quat to, float t) noexcept {
 
 }  // namespace
 
-void ResMoveToAbility::MoveTo(glm::vec3 position, Transform* targetTransform,
-                              IResInventory* resInventory, BuildInventory* buildInventory,
-                              bool isUpgrade, bool isBuild, bool isAnimation, bool isNeedDestroy,
-                              std::int32_t resMult) {
+void ResMoveToAbility::MoveTo(const ResMove& move) {
     if (!_startPosition)
         _startPosition = transform().position();
     _startRotation = transform().rotation();
-    if (targetTransform) {
+    if (move.targetTransform) {
         if (SphereCollider* collider = _collider.get())
-            collider->SetEnabled(!isAnimation);
-        _targetTransform = targetTransform;
+            collider->SetEnabled(!move.isAnimation);
+        _targetTransform = move.targetTransform;
     } else {
         // A pooled piece would otherwise keep following the target of an earlier hop.
         _targetTransform = nullptr;
-        _targetPosition = position;
+        _targetPosition = move.position;
     }
     _progressSpeed = 0.f;
     _moveProgress = 0.f;
     _jumpProgress = 0.f;
     _index = 0;
-    _isUpgrade = isUpgrade;
-    _isBuild = isBuild;
-    _isNeedDestroy = isNeedDestroy;
-    _resInventory = resInventory;
-    _buildInventory = buildInventory;
-    _resM = resMult;
+    _isUpgrade = move.isUpgrade;
+    _isBuild = move.isBuild;
+    _isNeedDestroy = move.isNeedDestroy;
+    _resInventory = move.resInventory;
+    _buildInventory = move.buildInventory;
+    _resM = move.resMult;
     _idX = 0;
     _idY = 0;
 
-    if (!resInventory && buildInventory) {
-        const std::int32_t stackHeight = buildInventory->CountY();
-        _index = std::max(buildInventory->IndexOfPiece(*unit()), 0);
+    if (!move.resInventory && move.buildInventory) {
+        const std::int32_t stackHeight = move.buildInventory->CountY();
+        _index = std::max(move.buildInventory->IndexOfPiece(*unit()), 0);
         _idY = _index % stackHeight;
         _idX = _index / stackHeight;
-        if (static_cast<std::int32_t>(buildInventory->Resources().size()) > stackHeight) {
-            buildInventory->TakeOffDisplay(*unit());
+        if (static_cast<std::int32_t>(move.buildInventory->Resources().size()) > stackHeight) {
+            move.buildInventory->TakeOffDisplay(*unit());
             _isNeedDestroy = true;
             _idX = 0;
             _idY = 0;
@@ -121,7 +119,7 @@ void ResMoveToAbility::Land() {
             coins->UpdateUISoft();
         }
         backpack->RemoveLanded(piece);
-        if (SoundManager* sounds = SoundManager::Instance())
+        if (ISoundPlayer* sounds = SceneService<ISoundPlayer>::Find())
             sounds->PlaySound(_audio_put, kPutVolume);
         Log::Info(kDestroyCoinLog, this);
     }

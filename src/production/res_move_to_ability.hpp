@@ -11,7 +11,6 @@
 
 #include "platform/audio/audio_clip.hpp"
 #include "platform/scene/ref.hpp"
-#include "platform/services/signal.hpp"
 #include "units/ability.hpp"
 
 namespace hexisle {
@@ -21,6 +20,19 @@ class IResInventory;
 class Resource;
 class SphereCollider;
 class Transform;
+
+// Where a hop goes and what its landing settles; callers name only what differs.
+struct ResMove {
+    glm::vec3 position{};                      // the target while there is no target transform
+    Transform* targetTransform = nullptr;      // followed frame by frame
+    IResInventory* resInventory = nullptr;     // the backpack the piece leaves on landing
+    BuildInventory* buildInventory = nullptr;  // the stock it lands in
+    bool isUpgrade = false;                    // pays coins on landing
+    bool isBuild = false;                      // a delivery that saves its hex on landing
+    bool isAnimation = true;                   // no collisions on the way to a target transform
+    bool isNeedDestroy = false;                // goes back to the pool on landing
+    std::int32_t resMult = 1;                  // the coin multiplier of the landing
+};
 
 // Contract:
 // - MoveTo starts or restarts a hop; a piece sent again in mid-flight keeps its old start and
@@ -42,11 +54,8 @@ class ResMoveToAbility : public Ability<Resource> {
 
     // The stock the piece belongs to during this hop; the worker's collecting reads it.
     Ref<BuildInventory> _buildInventory;
-    Signal<> OnUpgrade;  // never raised
 
-    void MoveTo(glm::vec3 position, Transform* targetTransform, IResInventory* resInventory,
-                BuildInventory* buildInventory, bool isUpgrade, bool isBuild, bool isAnimation,
-                bool isNeedDestroy, std::int32_t resMult);
+    void MoveTo(const ResMove& move);
 
     [[nodiscard]] bool IsFlying() const noexcept { return _needToUpdate; }
     [[nodiscard]] bool IsNeedDestroy() const noexcept { return _isNeedDestroy; }

@@ -8,8 +8,8 @@
 
 #include "platform/render/sprite.hpp"
 #include "platform/scene/ref.hpp"
-#include "production/resource_type.hpp"
 #include "units/unit.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

@@ -3,11 +3,12 @@
 
 #include <string>
 
-#include "interface/tab_res.hpp"
-#include "interface/ui_manager.hpp"
+#include "frame/scene_service.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/settings/settings_system.hpp"
 #include "platform/ui/text.hpp"
+#include "production/i_resource_display.hpp"
+#include "production/i_resource_tab.hpp"
 #include "production/resource.hpp"
 
 namespace hexisle {
@@ -26,8 +27,8 @@ void ResourcesManager::SetSoftResource(std::int32_t value) {
 void ResourcesManager::UpdateUISoft() {
     const std::int32_t balance = SoftResource();
     WriteLabel(balance);
-    UIManager* ui = UIManager::Instance();
-    TabRes* tab = ui ? ui->GetTabRes(ResourceType::Coin) : nullptr;
+    const IResourceDisplay* ui = SceneService<IResourceDisplay>::Find();
+    IResourceTab* tab = ui ? ui->ResourceTab(ResourceType::Coin) : nullptr;
     if (!tab)
         return;
     if (balance <= 0)
@@ -52,8 +53,8 @@ void ResourcesManager::Start() {
 }
 
 void ResourcesManager::WriteLabel(std::int32_t value) const {
-    const UIManager* ui = UIManager::Instance();
-    if (Text* label = ui ? ui->Text_SoftResource.get() : nullptr)
+    const IResourceDisplay* ui = SceneService<IResourceDisplay>::Find();
+    if (Text* label = ui ? ui->CoinLabel() : nullptr)
         label->SetText(std::to_string(value));
 }
 

@@ -9,7 +9,7 @@
 #include "frame/singleton.hpp"
 #include "platform/scene/prefab.hpp"
 #include "platform/services/signal.hpp"
-#include "production/resource_type.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

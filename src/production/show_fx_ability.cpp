@@ -1,15 +1,16 @@
 // ShowFxAbility: the boost effect, shown on built buildings only.
 #include "production/show_fx_ability.hpp"
 
-#include "interface/pop_up_manager.hpp"
+#include "frame/scene_service.hpp"
 #include "platform/scene/game_object.hpp"
+#include "production/i_boost_notice.hpp"
 #include "world/hex.hpp"
 
 namespace hexisle {
 
 void ShowFxAbility::Initialize() {
-    if (PopUpManager* offers = PopUpManager::Instance())
-        _boostChanged = offers->OnChangeBoost.Connect([this](bool isActive) { ShowFx(isActive); });
+    if (IBoostNotice* offers = SceneService<IBoostNotice>::Find())
+        _boostChanged = offers->BoostChanged().Connect([this](bool isActive) { ShowFx(isActive); });
 }
 
 void ShowFxAbility::ShowFx(bool isActive) {

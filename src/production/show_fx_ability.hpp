@@ -3,8 +3,8 @@
 
 #include "platform/scene/ref.hpp"
 #include "platform/services/signal.hpp"
-#include "production/build.hpp"
 #include "units/ability.hpp"
+#include "world/build.hpp"
 
 namespace hexisle {
 

@@ -13,8 +13,8 @@
 #include "production/build_inventory.hpp"
 #include "production/resource.hpp"
 #include "production/resources_manager.hpp"
+#include "production/tracks.hpp"
 #include "world/hex.hpp"
-#include "world/tracks.hpp"
 
 namespace hexisle {
 namespace {

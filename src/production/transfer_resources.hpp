@@ -9,10 +9,10 @@
 #include "platform/routines/routine.hpp"
 #include "platform/scene/ref.hpp"
 #include "platform/services/signal.hpp"
-#include "production/build.hpp"
 #include "production/coin_worth.hpp"
-#include "production/resource_type.hpp"
 #include "units/ability.hpp"
+#include "world/build.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

@@ -6,10 +6,10 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/settings/settings_system.hpp"
+#include "production/i_kit_hands.hpp"
 #include "production/item.hpp"
 #include "production/mini_move_to_ability.hpp"
-#include "worker/character.hpp"
-#include "worker/inventory_ability.hpp"
+#include "world/character.hpp"
 #include "world/check_state_ability.hpp"
 
 namespace hexisle {
@@ -52,7 +52,7 @@ void UpgradeAbility::RemoveAwaitedKit() {
     if (!kit)
         return;
     // A carried kit would keep the worker from picking up any other.
-    for (InventoryAbility* hands : world().FindObjectsOfType<InventoryAbility>(true))
+    for (IKitHands* hands : world().FindObjectsOfType<IKitHands>(true))
         hands->RemoveIteam(*kit);
     world().Destroy(kit->gameObject());
 }
@@ -79,7 +79,7 @@ void UpgradeAbility::ColliderEnter(Collider& other) {
     Character* worker = other.gameObject().GetComponent<Character>();
     if (!worker || !TakesKits())
         return;
-    InventoryAbility* kits = worker->GetAbility<InventoryAbility>();
+    IKitHands* kits = worker->GetAbility<IKitHands>();
     if (!kits || kits->Items().empty())
         return;
     Log::Info(kHasItemLog, this);

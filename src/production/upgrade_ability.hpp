@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/scene/ref.hpp"
-#include "production/resource_type.hpp"
 #include "units/ability.hpp"
 #include "world/hex.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

@@ -5,7 +5,7 @@
 
 #include "platform/scene/ref.hpp"
 #include "units/ability.hpp"
-#include "worker/character.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 

@@ -9,6 +9,7 @@
 
 #include "frame/singleton.hpp"
 #include "platform/scene/ref.hpp"
+#include "production/i_follow_distance.hpp"
 
 namespace hexisle {
 
@@ -17,7 +18,7 @@ class Transform;
 // Sits on the camera it moves. Every physics step the camera eases towards the point
 // `_distance` behind the worker along its own forward axis; it never turns, so its designer-set
 // orientation keeps the worker in view.
-class CameraCont : public Singleton<CameraCont> {
+class CameraCont : public Singleton<CameraCont>, public IFollowDistance {
   public:
     static constexpr std::string_view kClassName = "CameraCont";
     // Bought hexes from which each camera level starts.
@@ -33,7 +34,7 @@ class CameraCont : public Singleton<CameraCont> {
     // 0, 1 or 2 by the number of bought hexes.
     [[nodiscard]] int GetLevelCameraDistance() const;
     // Called after each hex purchase.
-    void ChangeDistance();
+    void ChangeDistance() override;
 
     [[nodiscard]] float distance() const noexcept { return _distance; }
     [[nodiscard]] glm::vec3 Offset() const noexcept { return offset; }

@@ -3,7 +3,7 @@
 
 #include "platform/services/signal.hpp"
 #include "units/ability.hpp"
-#include "worker/character.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 

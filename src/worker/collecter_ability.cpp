@@ -44,7 +44,10 @@ void CollecterAbility::CollectResources(Collider& other) {
         stock->RemoveItem(*piece);
     Transform* point = pointResTransform.get();
     const glm::vec3 landing = point ? point->position() : transform().position();
-    flight->MoveTo(landing, point, backpack, nullptr, false, false, true, true, 1);
+    flight->MoveTo({.position = landing,
+                    .targetTransform = point,
+                    .resInventory = backpack,
+                    .isNeedDestroy = true});
 }
 
 void CollecterAbility::CollectBuildings(Collider& other) {

@@ -4,18 +4,19 @@
 #include <vector>
 
 #include "platform/scene/ref.hpp"
+#include "production/i_kit_hands.hpp"
 #include "units/ability.hpp"
-#include "worker/character.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 
 class Item;
 
-class InventoryAbility : public Ability<Character> {
+class InventoryAbility : public Ability<Character>, public IKitHands {
   public:
     void AddIteam(Item& item);
-    void RemoveIteam(const Item& item);
-    [[nodiscard]] const std::vector<Ref<Item>>& Items() const noexcept { return _items; }
+    void RemoveIteam(const Item& item) override;
+    [[nodiscard]] const std::vector<Ref<Item>>& Items() const noexcept override { return _items; }
 
     std::vector<Ref<Item>> _items;  // designer-set
 };

@@ -83,8 +83,7 @@ void MiningAnimateAbility::MiningResource() {
         return;
     GameObject& mined = world().Instantiate(*piece, hex->transform().position(), kUnrotated);
     if (auto* flight = mined.GetComponent<ResMoveToAbility>())
-        flight->MoveTo(transform().position(), nullptr, nullptr, nullptr, false, false, true, true,
-                       1);
+        flight->MoveTo({.position = transform().position(), .isNeedDestroy = true});
 }
 
 Resource* MiningAnimateAbility::CreateResourceToMove(ResourceType type) {

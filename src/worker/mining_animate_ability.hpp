@@ -9,9 +9,9 @@
 
 #include "platform/scene/prefab.hpp"
 #include "platform/scene/ref.hpp"
-#include "production/resource_type.hpp"
 #include "units/ability.hpp"
-#include "worker/character.hpp"
+#include "world/character.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

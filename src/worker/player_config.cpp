@@ -3,8 +3,8 @@
 
 #include "platform/scene/world.hpp"
 #include "platform/settings/settings_system.hpp"
-#include "worker/character.hpp"
 #include "worker/phys_move_ability.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 

@@ -8,6 +8,7 @@
 
 #include "frame/singleton.hpp"
 #include "platform/scene/ref.hpp"
+#include "production/i_bought_hexes.hpp"
 
 namespace hexisle {
 
@@ -15,7 +16,7 @@ class Character;
 
 // Contract: the levels index `speed` and MaxCountResInventory and are not bounded here; the
 // upgrade store never raises one past its table's last entry. A fresh store reads 0 for all.
-class PlayerConfig : public Singleton<PlayerConfig> {
+class PlayerConfig : public Singleton<PlayerConfig>, public IBoughtHexes {
   public:
     static constexpr std::string_view kClassName = "PlayerConfig";
     static constexpr std::string_view kOpenHexesKey = "PlayerHexes";
@@ -27,8 +28,8 @@ class PlayerConfig : public Singleton<PlayerConfig> {
     std::vector<float> speed;                        // walking speed per speed level
     std::vector<std::int32_t> MaxCountResInventory;  // backpack pieces per capacity level
 
-    [[nodiscard]] std::int32_t OpenHexes() const;
-    void SetOpenHexes(std::int32_t count) const;
+    [[nodiscard]] std::int32_t OpenHexes() const override;
+    void SetOpenHexes(std::int32_t count) const override;
     [[nodiscard]] std::int32_t SpeedLevel() const;
     void SetSpeedLevel(std::int32_t level) const;
     [[nodiscard]] std::int32_t ResInventoryLevel() const;

@@ -4,14 +4,15 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "interface/tab_res.hpp"
-#include "interface/ui_manager.hpp"
-#include "interface/vibrator_script.hpp"
+#include "frame/scene_service.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/saturating.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/settings/settings_system.hpp"
 #include "platform/ui/text.hpp"
+#include "production/i_haptic_pulse.hpp"
+#include "production/i_resource_display.hpp"
+#include "production/i_resource_tab.hpp"
 #include "production/res_move_to_ability.hpp"
 #include "production/resource.hpp"
 #include "production/resources_manager.hpp"
@@ -38,14 +39,14 @@ std::int32_t& ResInventoryAbility::Counter(ResourceType type) {
     return _count_resources.at(static_cast<std::size_t>(type));
 }
 
-TabRes* ResInventoryAbility::Tab(ResourceType type) const {
-    const UIManager* display = UIManager::Instance();
-    return display ? display->GetTabRes(type) : nullptr;
+IResourceTab* ResInventoryAbility::Tab(ResourceType type) const {
+    const IResourceDisplay* display = SceneService<IResourceDisplay>::Find();
+    return display ? display->ResourceTab(type) : nullptr;
 }
 
 void ResInventoryAbility::ShowCount(ResourceType type) const {
-    if (const TabRes* tab = Tab(type))
-        if (Text* label = tab->Text.get())
+    if (const IResourceTab* tab = Tab(type))
+        if (Text* label = tab->CountLabel())
             label->SetText(std::to_string(_count_resources.at(static_cast<std::size_t>(type))));
 }
 
@@ -103,7 +104,7 @@ void ResInventoryAbility::AddResource(ResourceType type) {
     }
     Counter(type) = SaturatingAdd(Counter(type), 1);
     ShowCount(type);
-    if (TabRes* tab = Tab(type))
+    if (IResourceTab* tab = Tab(type))
         tab->Active();
 }
 
@@ -112,11 +113,11 @@ void ResInventoryAbility::RemoveResource(ResourceType type) {
     if (counter > 0) {
         --counter;
         ShowCount(type);
-        if (VibratorScript* haptics = VibratorScript::Instance())
+        if (IHapticPulse* haptics = SceneService<IHapticPulse>::Find())
             haptics->Vibrate(kRemoveHapticSeconds, HapticKind::MediumImpact);
     }
     if (counter < 1)
-        if (TabRes* tab = Tab(type))
+        if (IResourceTab* tab = Tab(type))
             tab->Exit();
 }
 
@@ -126,7 +127,7 @@ std::int32_t ResInventoryAbility::GetCountResourcesType(ResourceType type, bool 
     if (isRemove) {
         counter = 0;
         ShowCount(type);
-        if (TabRes* tab = Tab(type))
+        if (IResourceTab* tab = Tab(type))
             tab->Exit();
     }
     return count;
@@ -178,7 +179,8 @@ void ResInventoryAbility::CorrectPositions() {
         if (!piece || !point)
             continue;
         if (auto* flight = piece->GetAbility<ResMoveToAbility>())
-            flight->MoveTo(point->position(), point, this, nullptr, false, false, true, false, 1);
+            flight->MoveTo(
+                {.position = point->position(), .targetTransform = point, .resInventory = this});
     }
 }
 

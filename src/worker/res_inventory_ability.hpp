@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "platform/scene/ref.hpp"
-#include "production/i_res_inventory.hpp"
-#include "production/resource_type.hpp"
+#include "production/i_backpack.hpp"
 #include "units/ability.hpp"
-#include "worker/character.hpp"
+#include "world/character.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 
 class Resource;
-class TabRes;
+class IResourceTab;
 class Transform;
 
 // Contract:
@@ -26,7 +26,7 @@ class Transform;
 // - Pieces stay listed only while they fly to the carry point; the capacity check compares the
 //   listed pieces with the capacity of the worker's stored level, read afresh each time.
 // - Pick-ups pay ConvToCoins at once; the landing pays the piece's count.
-class ResInventoryAbility : public Ability<Character>, public IResInventory {
+class ResInventoryAbility : public Ability<Character>, public IBackpack {
   public:
     static constexpr std::string_view kResTypeLog = "ResType - ";
     static constexpr std::string_view kRecoveryLog = "MoveToRecoveryInventory";
@@ -44,11 +44,11 @@ class ResInventoryAbility : public Ability<Character>, public IResInventory {
     void RemoveItems(ResourceType type, std::int32_t n);
     void AddResource(ResourceType type);
     void RemoveResource(ResourceType type);
-    std::int32_t GetCountResourcesType(ResourceType type, bool isRemove);
-    std::vector<Ref<Resource>> GetResourcesType(ResourceType type, bool isRemove);
+    std::int32_t GetCountResourcesType(ResourceType type, bool isRemove) override;
+    std::vector<Ref<Resource>> GetResourcesType(ResourceType type, bool isRemove) override;
     std::vector<Ref<Resource>> GetResourcesType(ResourceType type, std::int32_t count,
                                                 bool isRemove);
-    [[nodiscard]] Resource* GetResource(ResourceType type) const;
+    [[nodiscard]] Resource* GetResource(ResourceType type) const override;
     [[nodiscard]] std::int32_t GetCountItem(ResourceType type) const;
     [[nodiscard]] bool IsHasResourceType(ResourceType type) const;
     void CorrectPositions();
@@ -56,7 +56,7 @@ class ResInventoryAbility : public Ability<Character>, public IResInventory {
     [[nodiscard]] static std::string SaveKey(std::int32_t id);
 
     [[nodiscard]] std::int32_t countY() const noexcept { return _countY; }
-    [[nodiscard]] const std::vector<Ref<Resource>>& resources() const noexcept {
+    [[nodiscard]] const std::vector<Ref<Resource>>& resources() const noexcept override {
         return _resources;
     }
     [[nodiscard]] const std::array<std::int32_t, kResourceTypeCount>& count_Resources()
@@ -72,7 +72,7 @@ class ResInventoryAbility : public Ability<Character>, public IResInventory {
     // True when the piece was listed.
     bool Unlist(const Resource& piece);
     void ShowCount(ResourceType type) const;
-    [[nodiscard]] TabRes* Tab(ResourceType type) const;
+    [[nodiscard]] IResourceTab* Tab(ResourceType type) const;
     [[nodiscard]] Transform* CarryPoint() const;
     [[nodiscard]] std::int32_t& Counter(ResourceType type);
 

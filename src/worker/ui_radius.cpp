@@ -4,7 +4,7 @@
 #include "frame/vector_tools.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/world.hpp"
-#include "worker/character.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/scene/world.hpp"
-#include "production/build.hpp"
+#include "world/build.hpp"
 #include "world/hex.hpp"
 
 namespace hexisle {

@@ -11,7 +11,7 @@
 #include "platform/scene/component_class.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/tween/tweens.hpp"
-#include "production/build.hpp"
+#include "world/build.hpp"
 #include "world/build_manager.hpp"
 #include "world/hex_cost_text.hpp"
 #include "world/hex_manager.hpp"

@@ -66,9 +66,7 @@ class CheckStateAbility : public Ability<Hex> {
     void EnterOpen();
     void EnterConstruct();
     void ShakeBuildHolder();
-    void ShowBuilding();
     void CheckRegionComplete();
-    [[nodiscard]] GameObject* buildHolder() const;
 
     Ref<GameObject> _buildEmpty;
     Ref<HexCostText> _costHex;

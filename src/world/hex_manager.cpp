@@ -9,13 +9,13 @@
 #include <string>
 
 #include "frame/injections.hpp"
-#include "interface/pop_up_manager.hpp"
 #include "platform/core/log.hpp"
 #include "platform/routines/wait.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex_cost_text.hpp"
 #include "world/hex_registry_validator.hpp"
 #include "world/hex_roster.hpp"
+#include "world/i_refund_check.hpp"
 #include "world/save_hexes.hpp"
 
 namespace hexisle {
@@ -55,7 +55,7 @@ Routine HexManager::InitializeHexes() {
         if (Hex* live = hex.get(); live && live->hexState == HexState::Open)
             OpenHexes(*live);
     Log::Info(kHexOpened);
-    if (PopUpManager* offers = PopUpManager::Instance())
+    if (IRefundCheck* offers = world().FindObjectOfType<IRefundCheck>(true))
         offers->CheckShowRefund(false);
 #ifndef NDEBUG
     HexRegistryValidator(*this).Validate();

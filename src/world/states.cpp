@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "interface/rate_us.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/scene/game_object.hpp"
@@ -15,6 +14,7 @@
 #include "world/camera_manager.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex.hpp"
+#include "world/i_rating_prompt.hpp"
 
 namespace hexisle {
 namespace {
@@ -89,7 +89,7 @@ void States::OpenMe() {
                 machine->ChangeState(HexState::Close);
     }
     if (stateName == kRateUsRegion)
-        if (RateUs* prompt = RateUs::Instance())
+        if (IRatingPrompt* prompt = world().FindObjectOfType<IRatingPrompt>(true))
             prompt->Show();
 }
 

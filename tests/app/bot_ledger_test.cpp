@@ -13,8 +13,8 @@
 #include "content/island_loader.hpp"
 #include "content/scene_rig.hpp"
 #include "content/track_data.hpp"
-#include "production/build.hpp"
 #include "production/build_inventory.hpp"
+#include "world/build.hpp"
 #include "world/hex_grid_geometry.hpp"
 
 namespace hexisle::content_test {

@@ -7,9 +7,9 @@
 #include "content/scene_rig.hpp"
 #include "content/small_island.hpp"
 #include "interface/store/build_ui.hpp"
-#include "worker/character.hpp"
 #include "worker/phys_move_ability.hpp"
 #include "worker/player_config.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 namespace {

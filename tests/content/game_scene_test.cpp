@@ -13,10 +13,10 @@
 #include "platform/render/mesh_filter.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
-#include "production/build.hpp"
 #include "production/build_inventory.hpp"
-#include "worker/character.hpp"
 #include "worker/joystick.hpp"
+#include "world/build.hpp"
+#include "world/character.hpp"
 #include "world/hex_grid_geometry.hpp"
 
 namespace hexisle::content_test {

@@ -13,14 +13,14 @@
 #include "content/track_data.hpp"
 #include "platform/core/log.hpp"
 #include "platform/render/mesh_renderer.hpp"
-#include "production/build.hpp"
 #include "production/build_inventory.hpp"
+#include "production/car.hpp"
 #include "production/convert_ability.hpp"
+#include "production/tracks.hpp"
 #include "production/transfer_resources.hpp"
-#include "world/car.hpp"
+#include "world/build.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex_grid_geometry.hpp"
-#include "world/tracks.hpp"
 
 namespace hexisle::content_test {
 namespace {

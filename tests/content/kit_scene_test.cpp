@@ -11,9 +11,9 @@
 #include "content/scene_rig.hpp"
 #include "content/temp_store.hpp"
 #include "platform/ui/button.hpp"
-#include "production/build.hpp"
 #include "production/item.hpp"
 #include "worker/inventory_ability.hpp"
+#include "world/build.hpp"
 
 namespace hexisle::content_test {
 namespace {

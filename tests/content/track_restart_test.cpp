@@ -15,10 +15,10 @@
 #include "content/scene_rig.hpp"
 #include "content/track_data.hpp"
 #include "platform/json/json.hpp"
-#include "production/build.hpp"
 #include "production/build_inventory.hpp"
+#include "production/car.hpp"
 #include "production/transfer_resources.hpp"
-#include "world/car.hpp"
+#include "world/build.hpp"
 
 namespace hexisle::content_test {
 namespace {

@@ -11,7 +11,7 @@
 #include "interface/ui_manager.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/text.hpp"
-#include "production/resource_type.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle::display_test {
 

@@ -25,8 +25,10 @@ TEST_F(CoinCeiling, ALandingPieceStopsTheBalanceAtItsMaximum) {
     scene.coins->SetSoftResource(kMax - 5);
     Resource& piece = scene.TakePiece(ResourceType::Fish, {0.f, 0.f, 0.f});
     piece.count = kMax;
-    piece.GetAbility<ResMoveToAbility>()->MoveTo(
-        {}, &scene.worker->transform(), scene.backpack.get(), nullptr, false, false, true, true, 3);
+    piece.GetAbility<ResMoveToAbility>()->MoveTo({.targetTransform = &scene.worker->transform(),
+                                                  .resInventory = scene.backpack.get(),
+                                                  .isNeedDestroy = true,
+                                                  .resMult = 3});
     scene.Seconds(2.f);
     EXPECT_EQ(scene.balance(), kMax);
     EXPECT_EQ(scene.store().GetInt("TestRes"), kMax) << "stored as the same integer";

@@ -30,7 +30,7 @@ struct Flight : ::testing::Test {
 
 TEST_F(Flight, APieceFifteenUnitsAwayPeaksThreeUnitsUpAtAQuarterSecondAndLandsAtHalf) {
     Resource& piece = scene.TakePiece(ResourceType::Wheat, {0.f, 0.f, 0.f});
-    flight(piece).MoveTo({15.f, 0.f, 0.f}, nullptr, nullptr, nullptr, false, false, true, false, 1);
+    flight(piece).MoveTo({.position = {15.f, 0.f, 0.f}});
     scene.Frames(8);  // 0.25 s
     EXPECT_NEAR(piece.transform().position().x, 7.5f, 1e-4f);
     EXPECT_NEAR(piece.transform().position().y, 3.f, 1e-4f) << "the top of the arc";
@@ -45,8 +45,8 @@ TEST_F(Flight, APieceFifteenUnitsAwayPeaksThreeUnitsUpAtAQuarterSecondAndLandsAt
 TEST_F(Flight, APausedClockFreezesAFlightAndAHopOntoItsOwnStartLandsOnTheFirstMovingFrame) {
     Resource& far = scene.TakePiece(ResourceType::Wheat, {0.f, 0.f, 0.f});
     Resource& still = scene.TakePiece(ResourceType::Wheat, {4.f, 1.f, 0.f});
-    flight(far).MoveTo({15.f, 0.f, 0.f}, nullptr, nullptr, nullptr, false, false, true, false, 1);
-    flight(still).MoveTo({4.f, 1.f, 0.f}, nullptr, nullptr, nullptr, false, false, true, true, 1);
+    flight(far).MoveTo({.position = {15.f, 0.f, 0.f}});
+    flight(still).MoveTo({.position = {4.f, 1.f, 0.f}, .isNeedDestroy = true});
     const std::size_t idleBefore = scene.idlePieces(ResourceType::Wheat);
 
     scene.world.clock().SetTimeScale(0.f);
@@ -91,8 +91,10 @@ TEST_F(Flight, APieceSentToTheWorkerFollowsHimAndPaysItsUnitsTimesTheMultiplierO
     scene.coins->SetSoftResource(10);
     Resource& piece = scene.TakePiece(ResourceType::Fish, {0.f, 0.f, 0.f});
     piece.count = 4;
-    flight(piece).MoveTo({}, &scene.worker->transform(), scene.backpack.get(), nullptr, false,
-                         false, true, true, 3);
+    flight(piece).MoveTo({.targetTransform = &scene.worker->transform(),
+                          .resInventory = scene.backpack.get(),
+                          .isNeedDestroy = true,
+                          .resMult = 3});
     scene.Frames(5);
     scene.worker->transform().SetPosition({20.f, 0.f, 6.f});
     LogCapture log;
@@ -110,9 +112,9 @@ TEST_F(Flight, APieceSentToTheWorkerFollowsHimAndPaysItsUnitsTimesTheMultiplierO
 
 TEST_F(Flight, APieceSentAgainInMidFlightRestartsFromItsOldStart) {
     Resource& piece = scene.TakePiece(ResourceType::Wheat, {0.f, 0.f, 0.f});
-    flight(piece).MoveTo({15.f, 0.f, 0.f}, nullptr, nullptr, nullptr, false, false, true, false, 1);
+    flight(piece).MoveTo({.position = {15.f, 0.f, 0.f}});
     scene.Frames(8);
-    flight(piece).MoveTo({0.f, 0.f, 15.f}, nullptr, nullptr, nullptr, false, false, true, false, 1);
+    flight(piece).MoveTo({.position = {0.f, 0.f, 15.f}});
     scene.Frames(8);
     EXPECT_NEAR(piece.transform().position().x, 0.f, 1e-4f);
     EXPECT_NEAR(piece.transform().position().z, 7.5f, 1e-4f);

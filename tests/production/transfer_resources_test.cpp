@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "world/fixture/track_rig.hpp"
+#include "production/fixture/track_rig.hpp"
 
 namespace hexisle {
 namespace {

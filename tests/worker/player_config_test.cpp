@@ -8,8 +8,8 @@
 #include "platform/particles/particle_system_settings.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/settings/settings_system.hpp"
-#include "worker/character.hpp"
 #include "worker/phys_move_ability.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 namespace {

@@ -7,8 +7,8 @@
 #include "interface/store/build_ui.hpp"
 #include "interface/store/build_ui_cell.hpp"
 #include "platform/scene/world.hpp"
-#include "worker/character.hpp"
 #include "worker/player_config.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/world.hpp"
-#include "worker/character.hpp"
 #include "worker/ui_radius.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "frame/scene_service.hpp"
 #include "interface/ads/ads_config.hpp"
 #include "platform/core/log.hpp"
 #include "platform/scene/game_object.hpp"
@@ -22,13 +23,10 @@ bool Same(const RewardList& entry, const AdButton* ad) {
 }  // namespace
 
 Ref<VideoAd> VideoAd::instance_;
+SceneSearch VideoAd::search_;
 
 VideoAd* VideoAd::Instance() {
-    if (!instance_) {
-        if (const World* world = World::Current())
-            instance_ = world->FindObjectOfType<VideoAd>(true);
-    }
-    return instance_.get();
+    return FindRemembered(instance_, search_);
 }
 
 float VideoAd::RetryDelaySeconds(std::int32_t attempt) noexcept {

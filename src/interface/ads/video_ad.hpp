@@ -14,6 +14,7 @@
 
 namespace hexisle {
 
+struct SceneSearch;
 class AdSdk;
 class Button;
 struct AdsConfig;
@@ -94,6 +95,7 @@ class VideoAd : public Behaviour {
     std::vector<ScopedConnection> _sdkListeners;
 
     static Ref<VideoAd> instance_;
+    static SceneSearch search_;  // a miss is not searched again until a component is added
 };
 
 }  // namespace hexisle

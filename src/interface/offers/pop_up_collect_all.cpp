@@ -15,7 +15,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "production/build_inventory.hpp"
-#include "worker/character.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 

@@ -10,7 +10,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/prefab.hpp"
 #include "platform/scene/ref.hpp"
-#include "production/build.hpp"
+#include "world/build.hpp"
 
 namespace hexisle {
 

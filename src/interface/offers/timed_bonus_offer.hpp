@@ -9,7 +9,7 @@
 #include "interface/offers/time_config.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/ref.hpp"
-#include "production/build.hpp"
+#include "world/build.hpp"
 
 namespace hexisle {
 

@@ -5,10 +5,10 @@
 #include "platform/core/log.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/game_object.hpp"
-#include "worker/character.hpp"
 #include "worker/inventory_ability.hpp"
 #include "worker/phys_move_ability.hpp"
 #include "worker/ui_ability.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 

@@ -11,6 +11,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/prefab.hpp"
 #include "platform/scene/ref.hpp"
+#include "worker/i_store_panel.hpp"
 
 namespace hexisle {
 
@@ -30,7 +31,7 @@ class GameObject;
 //   buyable, rather than reading past the table.
 // - Levels come from PlayerConfig and coins from ResourcesManager; without either nothing is
 //   bought and levels read as -1 (no level).
-class BuildUi : public Behaviour {
+class BuildUi : public Behaviour, public IStorePanel {
   public:
     static constexpr std::string_view kNoPrice = "BuildUi: no price for the level of ";
     static constexpr std::string_view kNoCellOnTemplate = "BuildUi: no BuildUiCell on ";
@@ -48,7 +49,7 @@ class BuildUi : public Behaviour {
     // The registered panel; none before Init.
     [[nodiscard]] static BuildUi* Instance() noexcept { return instance_.get(); }
 
-    void Init();
+    void Init() override;
     void Enable();
     void AddUiCell(UpgradeType type);
     void CheckCellBuy(BuildUiCell& cell) const;

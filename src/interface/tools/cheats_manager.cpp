@@ -6,8 +6,8 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "production/resources_manager.hpp"
-#include "worker/character.hpp"
 #include "worker/phys_move_ability.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/scene/object.hpp"
+#include "platform/core/log_context.hpp"
 
 namespace hexisle {
 namespace {
@@ -41,17 +41,17 @@ std::string_view ToString(LogLevel level) {
     return "?";
 }
 
-void Log::Info(std::string_view message, const Object* context) {
+void Log::Info(std::string_view message, const LogContext* context) {
     Write(LogLevel::Info, message, context);
 }
-void Log::Warning(std::string_view message, const Object* context) {
+void Log::Warning(std::string_view message, const LogContext* context) {
     Write(LogLevel::Warning, message, context);
 }
-void Log::Error(std::string_view message, const Object* context) {
+void Log::Error(std::string_view message, const LogContext* context) {
     Write(LogLevel::Error, message, context);
 }
 
-void Log::Write(LogLevel level, std::string_view message, const Object* context) {
+void Log::Write(LogLevel level, std::string_view message, const LogContext* context) {
     LogState& state = State();
     const bool toTerminal = state.terminalEnabled && level >= state.terminalLevel;
     // A line nothing takes is not made: some carry a whole loaded save.

@@ -8,7 +8,7 @@
 
 namespace hexisle {
 
-class Object;
+class LogContext;
 
 enum class LogLevel { Info, Warning, Error };
 
@@ -20,10 +20,11 @@ struct LogLine {
 
 class Log {
   public:
-    static void Info(std::string_view message, const Object* context = nullptr);
-    static void Warning(std::string_view message, const Object* context = nullptr);
-    static void Error(std::string_view message, const Object* context = nullptr);
-    static void Write(LogLevel level, std::string_view message, const Object* context = nullptr);
+    static void Info(std::string_view message, const LogContext* context = nullptr);
+    static void Warning(std::string_view message, const LogContext* context = nullptr);
+    static void Error(std::string_view message, const LogContext* context = nullptr);
+    static void Write(LogLevel level, std::string_view message,
+                      const LogContext* context = nullptr);
 
     // The terminal sink prints warnings and errors; information lines only when verbose.
     static void SetTerminalLevel(LogLevel lowest);

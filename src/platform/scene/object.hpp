@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log_context.hpp"
+
 namespace hexisle {
 
 // Index starts at one so that a zeroed id means none; the generation detects stale ids.
@@ -59,10 +61,10 @@ class ObjectRegistry {
     static inline std::int64_t nextInstanceId_ = 1;
 };
 
-class Object {
+class Object : public LogContext {
   public:
     Object();
-    virtual ~Object();
+    ~Object() override;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -70,9 +72,6 @@ class Object {
     // Stable for the object's life and never reused, like an engine's instance id.
     [[nodiscard]] std::int64_t instanceId() const noexcept { return instanceId_; }
     [[nodiscard]] bool IsAlive() const noexcept { return ObjectRegistry::IsAlive(id_); }
-
-    // What the log prints for an object given as context.
-    [[nodiscard]] virtual std::string DescribeForLog() const { return {}; }
 
   protected:
     // The world ends an object's identity before its memory goes, so handles read none at once.

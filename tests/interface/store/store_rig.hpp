@@ -20,11 +20,11 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "production/resources_manager.hpp"
-#include "worker/character.hpp"
 #include "worker/inventory_ability.hpp"
 #include "worker/phys_move_ability.hpp"
 #include "worker/player_config.hpp"
 #include "worker/ui_ability.hpp"
+#include "world/character.hpp"
 
 namespace hexisle::store_test {
 

@@ -10,8 +10,8 @@
 #include "platform/settings/settings_system.hpp"
 #include "platform/ui/button.hpp"
 #include "production/resources_manager.hpp"
-#include "worker/character.hpp"
 #include "worker/phys_move_ability.hpp"
+#include "world/character.hpp"
 
 namespace hexisle {
 namespace {

@@ -1,18 +1,19 @@
 // PurchaseHexAbility: the timed purchase of a hex and what paying for it sets off.
-#include "world/purchase_hex_ability.hpp"
+#include "production/purchase_hex_ability.hpp"
 
-#include "interface/pop_up_manager.hpp"
-#include "interface/sound_manager.hpp"
-#include "interface/vibrator_script.hpp"
+#include "frame/scene_service.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/routines/wait.hpp"
 #include "platform/services/haptics.hpp"
-#include "production/build.hpp"
+#include "production/i_bought_hexes.hpp"
+#include "production/i_follow_distance.hpp"
+#include "production/i_haptic_pulse.hpp"
+#include "production/i_sound_player.hpp"
 #include "production/resources_manager.hpp"
-#include "worker/camera_cont.hpp"
-#include "worker/player_config.hpp"
+#include "world/build.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex_player_trigger_enter.hpp"
+#include "world/i_refund_check.hpp"
 
 namespace hexisle {
 namespace {
@@ -29,7 +30,7 @@ void PlayOpeningSound(const Build& building) {
         return;
     if (sound->isActiveAndEnabled()) {
         sound->Play();
-    } else if (SoundManager* sounds = SoundManager::Instance()) {
+    } else if (ISoundPlayer* sounds = SceneService<ISoundPlayer>::Find()) {
         sounds->PlaySound(sound->clip(), sound->volume());
     }
 }
@@ -82,21 +83,21 @@ Routine PurchaseHexAbility::PurchaseTime(float time) {
 void PurchaseHexAbility::Pay() {
     Hex& hex = *unit();
     ResourcesManager& coins = *ResourcesManager::Instance();
-    if (VibratorScript* haptics = VibratorScript::Instance())
+    if (IHapticPulse* haptics = SceneService<IHapticPulse>::Find())
         haptics->Vibrate(kHapticSeconds, HapticKind::MediumImpact);
     coins.SetSoftResource(coins.SoftResource() - hex.costPurchase);
     if (CheckStateAbility* machine = GetAbility<CheckStateAbility>())
         machine->ChangeState(HexState::Open);
-    if (PlayerConfig* player = PlayerConfig::Instance())
+    if (const IBoughtHexes* player = SceneService<IBoughtHexes>::Find())
         player->SetOpenHexes(player->OpenHexes() + 1);
-    if (CameraCont* camera = CameraCont::Instance())
+    if (IFollowDistance* camera = SceneService<IFollowDistance>::Find())
         camera->ChangeDistance();
-    if (SoundManager* sounds = SoundManager::Instance())
+    if (ISoundPlayer* sounds = SceneService<ISoundPlayer>::Find())
         sounds->PlaySound(_audio_down, kPurchaseVolume);
     if (IsBought(hex.hexState) && hex.buildType != BuildType::none)
         if (const Build* building = hex.build.get())
             PlayOpeningSound(*building);
-    if (PopUpManager* offers = PopUpManager::Instance())
+    if (IRefundCheck* offers = SceneService<IRefundCheck>::Find())
         offers->CheckShowRefund(true);
 }
 

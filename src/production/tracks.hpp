@@ -12,7 +12,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/prefab.hpp"
 #include "platform/scene/ref.hpp"
-#include "production/resource_type.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 

@@ -1,5 +1,5 @@
 // Character: the level-up effect.
-#include "worker/character.hpp"
+#include "world/character.hpp"
 
 #include "platform/particles/particle_system.hpp"
 

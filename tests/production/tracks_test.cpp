@@ -1,6 +1,6 @@
 // Tracks and cars: the spawn once the road hexes are bought, the shuttle with its loading and
 // delivery shows, and tracks that cannot run a car.
-#include "world/tracks.hpp"
+#include "production/tracks.hpp"
 
 #include <string>
 #include <vector>
@@ -9,8 +9,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/log.hpp"
+#include "production/fixture/track_rig.hpp"
 #include "production/res_move_to_ability.hpp"
-#include "world/fixture/track_rig.hpp"
 
 namespace hexisle {
 namespace {

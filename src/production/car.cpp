@@ -1,5 +1,5 @@
 // Car: the chained moves of the shuttle and the loading and delivery shows.
-#include "world/car.hpp"
+#include "production/car.hpp"
 
 #include <vector>
 
@@ -9,12 +9,12 @@
 #include "platform/scene/transform.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/tween/tweens.hpp"
-#include "production/build.hpp"
 #include "production/build_inventory.hpp"
 #include "production/res_move_to_ability.hpp"
 #include "production/resource.hpp"
 #include "production/resources_container.hpp"
-#include "world/tracks.hpp"
+#include "production/tracks.hpp"
+#include "world/build.hpp"
 
 namespace hexisle {
 namespace {
@@ -134,8 +134,9 @@ void Car::GiveRes() {
                                transform().position(), kUnrotated);
         if (Resource* piece = made ? made->GetComponent<Resource>() : nullptr)
             if (auto* flight = piece->GetAbility<ResMoveToAbility>())
-                flight->MoveTo(point->position(), point, nullptr, nullptr, false, false, true, true,
-                               1);
+                flight->MoveTo({.position = point->position(),
+                                .targetTransform = point,
+                                .isNeedDestroy = true});
     }
     if (Transform* cargo = resourcesContainer.get())
         cargo->gameObject().SetActive(false);
@@ -143,8 +144,9 @@ void Car::GiveRes() {
 
 void Car::FlyToCar(Resource& piece) {
     if (auto* flight = piece.GetAbility<ResMoveToAbility>())
-        flight->MoveTo(transform().position(), &transform(), nullptr, nullptr, false, false, true,
-                       true, 1);
+        flight->MoveTo({.position = transform().position(),
+                        .targetTransform = &transform(),
+                        .isNeedDestroy = true});
 }
 
 void Car::ResourcesReveal(ResourceType type) {

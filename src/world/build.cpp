@@ -1,13 +1,13 @@
 // Build: the start of production when the hex's building is paid.
-#include "production/build.hpp"
+#include "world/build.hpp"
 
-#include "production/auto_mining.hpp"
+#include "world/i_production.hpp"
 
 namespace hexisle {
 
 void Build::PlayBuild() {
     // Other buildings have nothing to start.
-    if (AutoMining* mining = GetAbility<AutoMining>())
+    if (IProduction* mining = GetAbility<IProduction>())
         mining->StartMiningResource();
 }
 

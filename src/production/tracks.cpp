@@ -1,5 +1,5 @@
 // Tracks: the path from the rail pieces, the spawn routine and the car's spawn.
-#include "world/tracks.hpp"
+#include "production/tracks.hpp"
 
 #include <algorithm>
 #include <string>
@@ -9,9 +9,9 @@
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/transform.hpp"
 #include "platform/scene/world.hpp"
-#include "production/build.hpp"
+#include "production/car.hpp"
 #include "production/transfer_resources.hpp"
-#include "world/car.hpp"
+#include "world/build.hpp"
 #include "world/hex.hpp"
 
 namespace hexisle {

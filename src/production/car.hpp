@@ -10,7 +10,7 @@
 
 #include "frame/initializable_behaviour.hpp"
 #include "platform/scene/ref.hpp"
-#include "production/resource_type.hpp"
+#include "world/resource_type.hpp"
 
 namespace hexisle {
 
