@@ -80,9 +80,10 @@ class Object {
     [[nodiscard]] static void* operator new(std::size_t bytes, std::align_val_t alignment) {
         return ::operator new(bytes, alignment);
     }
-    static void operator delete(void* block, std::size_t bytes,
+    static void operator delete(void* block, std::size_t /*bytes*/,
                                 std::align_val_t alignment) noexcept {
-        ::operator delete(block, bytes, alignment);
+        // The unsized form: clang declares the sized one only with -fsized-deallocation.
+        ::operator delete(block, alignment);
     }
 
     [[nodiscard]] ObjectId id() const noexcept { return id_; }
