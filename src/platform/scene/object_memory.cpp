@@ -146,7 +146,8 @@ void ObjectMemory::Release(void* block, std::size_t bytes) noexcept {
     if (!block)
         return;
     if (kEveryBlockFromHeap || bytes > kLargestBlock) {
-        ::operator delete(block, bytes);
+        // The unsized form: clang declares the sized one only with -fsized-deallocation.
+        ::operator delete(block);
         return;
     }
     Chunk* chunk = ChunkOf(block);
