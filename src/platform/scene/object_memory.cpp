@@ -9,7 +9,14 @@
 namespace hexisle {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC names the sanitizer with a macro, clang through __has_feature.
+#if defined(__has_feature)
+#define HEXISLE_HAS_FEATURE(feature) __has_feature(feature)
+#else
+#define HEXISLE_HAS_FEATURE(feature) 0
+#endif
+
+#if defined(__SANITIZE_ADDRESS__) || HEXISLE_HAS_FEATURE(address_sanitizer)
 constexpr bool kEveryBlockFromHeap = true;
 #else
 constexpr bool kEveryBlockFromHeap = false;
