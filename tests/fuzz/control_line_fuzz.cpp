@@ -38,8 +38,10 @@ void RequireOneJsonAnswer(ControlSession& session, std::string_view line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace hexisle::fuzz;
     const std::string_view input = InputText(data, size);
-    // A world that has quit: every request is answered at once, without stepping frames.
-    hexisle::World world;
+    // An empty world that has quit: every request is answered at once, without stepping frames,
+    // and nothing of one input stays for the next. One for the whole run, as making one costs
+    // more than answering.
+    static hexisle::World world;
     world.Quit();
     hexisle::ControlSession session(world, 1.f);
     // Line by line and skipping blank ones, as the session's reader does.
