@@ -1,10 +1,10 @@
 # The two set-up commands: `make play` and `make test`; both install what is missing first.
-.PHONY: deps play test bench asan clean
+.PHONY: deps play test bench asan fuzz clean
 
 deps:
 	@bash deps/install.sh
 
-build/debug/build.ninja build/release/build.ninja build/asan/build.ninja: | deps
+build/debug/build.ninja build/release/build.ninja build/asan/build.ninja build/fuzz/build.ninja: | deps
 	cmake --preset $(word 2,$(subst /, ,$@)) >/dev/null
 
 play: deps build/release/build.ninja
@@ -22,6 +22,13 @@ bench: deps build/release/build.ninja
 asan: deps build/asan/build.ninja
 	cmake --build --preset asan
 	ctest --preset asan
+
+# Each fuzz target for FUZZ_SECONDS (`FUZZ_SECONDS=60 make fuzz` for a short run), on the cores
+# given (`taskset -c 12-14 make fuzz`).
+FUZZ_SECONDS ?= 600
+fuzz: deps build/fuzz/build.ninja
+	cmake --build --preset fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/fuzz/run_fuzz.sh
 
 clean:
 	rm -rf build

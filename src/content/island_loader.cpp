@@ -297,15 +297,18 @@ IslandData LoadIslandFile(const std::filesystem::path& file) {
     if (!in)
         RefuseFile(file, "cannot be opened");
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ParseIslandText(text, file.string());
+}
 
+IslandData ParseIslandText(std::string_view text, const std::string& source) {
     std::string parseError;
     const std::optional<Json> document = ParseLimited(text, kMaxDepth, &parseError);
     if (!document)
-        RefuseFile(file, "not valid JSON: " + parseError);
+        RefuseFile(source, "not valid JSON: " + parseError);
     // The parser keeps the last of two like-named keys; a designer meant one of them.
     if (const std::optional<std::string> duplicate = FindDuplicateJsonKey(text))
-        throw IslandFileError(file.string(), *duplicate, "key given twice in one object");
-    return ParseIsland(*document, file.string());
+        throw IslandFileError(source, *duplicate, "key given twice in one object");
+    return ParseIsland(*document, source);
 }
 
 std::filesystem::path DefaultIslandPath() {

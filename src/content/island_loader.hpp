@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "content/island_data.hpp"
 #include "content/island_file_error.hpp"
@@ -34,6 +35,9 @@ namespace hexisle {
 // for a file that cannot be read, is not JSON, does not follow the schema or describes an island
 // that cannot be played (ValidateIsland).
 [[nodiscard]] IslandData LoadIslandFile(const std::filesystem::path& file);
+
+// The same for text already read; `source` names it in messages and in IslandData.
+[[nodiscard]] IslandData ParseIslandText(std::string_view text, const std::string& source);
 
 // The same for a document already parsed; `source` names it in messages and in IslandData.
 [[nodiscard]] IslandData ParseIsland(const Json& document, const std::string& source);

@@ -29,6 +29,9 @@ struct JsonField {
     std::string_view name;
     Member Class::*member;
 };
+// Spelt out for compilers without deduction for aggregates (clang before 17).
+template <class Class, class Member>
+JsonField(std::string_view, Member Class::*) -> JsonField<Class, Member>;
 
 template <class T>
 concept JsonRecord = requires {

@@ -76,7 +76,13 @@ class UniformGrid {
     // (RangeOf(area)) or in the list of large ones, that moves or whose bounds meet `area` over
     // the ground plane.
     template <class Visitor>
-    void Query(CellRange range, const Aabb& area, Visitor&& visit, Filter filter = {});
+    void Query(CellRange range, const Aabb& area, Visitor&& visit, Filter filter);
+    // Without a filter. An overload, not a default argument: clang cannot take a nested class's
+    // member initializers before the enclosing class is complete.
+    template <class Visitor>
+    void Query(CellRange range, const Aabb& area, Visitor&& visit) {
+        Query(range, area, std::forward<Visitor>(visit), Filter{});
+    }
 
   private:
     friend class PhysicsValidator;
