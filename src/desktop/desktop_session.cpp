@@ -161,7 +161,7 @@ void DesktopSession::Present() {
         screenshotAsked_ = false;
         const std::filesystem::path file = ScreenshotPath();
         if (WritePng(ReadPixels(), file))
-            Log::Info(kScreenshotWritten + file.string());
+            Log::ProgramInfo(kScreenshotWritten + file.string());
     }
     window_.Present();
 }

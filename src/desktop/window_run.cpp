@@ -40,7 +40,7 @@ int RunScreenshot(World& world, DesktopSession& session, const WindowOptions& op
     session.Draw();
     if (!WritePng(session.ReadPixels(), options.screenshot))
         return 1;
-    Log::Info(kScreenshotWritten + options.screenshot.string());
+    Log::ProgramInfo(kScreenshotWritten + options.screenshot.string());
     return 0;
 }
 
@@ -87,7 +87,7 @@ int RunWindow(World& world, const WindowOptions& options) {
             world, SessionSettings{
                        .width = options.width, .height = options.height, .offscreen = offscreen});
     } catch (const std::runtime_error& e) {
-        Log::Error(kWindowFailed + std::string(e.what()));
+        Log::ProgramError(kWindowFailed + std::string(e.what()));
         return 1;
     }
     if (!options.screenshot.empty())

@@ -79,7 +79,8 @@ bool SaveManager::ReadStoredText(const std::string& key, std::string_view& text)
     // A key holding a number reads as empty text, which is unreadable.
     const std::string* stored = settings.FindString(key);
     text = stored ? std::string_view(*stored) : std::string_view();
-    Log::Error(text, this);
+    Log::Error(std::string(kLoadedLog) + key + " (" + std::to_string(text.size()) + " bytes)",
+               this);
     return true;
 }
 

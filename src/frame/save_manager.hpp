@@ -35,6 +35,8 @@ class SaveManager : public Singleton<SaveManager> {
     static constexpr std::string_view kClassName = "SaveManager";
     static constexpr int kMaxSaveDepth = 64;
     static constexpr std::string_view kNeedSave = "NeedSave";
+    // The start-up line of each save read: its key and size (a save runs to a megabyte).
+    static constexpr std::string_view kLoadedLog = "Loaded save ";
 
     template <SaveRecord T>
     [[nodiscard]] static std::string KeyOf() {

@@ -1,10 +1,5 @@
 // The built program refuses an island file with a mistake, printing the loader's message (file,
 // JSON path, problem) and a failing exit code before any scene is built.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -14,57 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "content/island_loader.hpp"
+#include "program_run.hpp"
 #include "run_rig.hpp"
-
-extern char** environ;
 
 namespace hexisle::integration {
 namespace {
-
-struct Finished {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// The program sits in the build folder, one level above this test program.
-std::filesystem::path ProgramPath() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "hexisle";
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-Finished RunProgram(const std::vector<std::string>& arguments, const TempDir& dir) {
-    const std::filesystem::path out = dir.path() / "stdout.txt";
-    const std::filesystem::path err = dir.path() / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const std::string program = ProgramPath().string();
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    Finished finished;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    finished.out = ReadAll(out);
-    finished.err = ReadAll(err);
-    return finished;
-}
 
 Json ShippedIsland() {
     std::ifstream file(DefaultIslandPath());

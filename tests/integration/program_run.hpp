@@ -1,0 +1,96 @@
+// Runs a built program to its end with its output in files, for tests of the whole program.
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_rig.hpp"
+
+extern char** environ;
+
+namespace hexisle::integration {
+
+struct Finished {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// The program sits in the build folder, one level above this test program.
+inline std::filesystem::path ProgramPath() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "hexisle";
+}
+
+inline std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct ProgramStart {
+    std::filesystem::path program = ProgramPath();
+    std::vector<std::string> arguments;
+    std::filesystem::path workingDir;                // empty: this process's
+    std::map<std::string, std::string> environment;  // set over this process's own
+};
+
+// Output goes to files in `dir` (stdout.txt, stderr.txt), read back once the program ended.
+inline Finished RunProgram(const ProgramStart& start, const TempDir& dir) {
+    const std::filesystem::path out = dir.path() / "stdout.txt";
+    const std::filesystem::path err = dir.path() / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!start.workingDir.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, start.workingDir.c_str());
+    const std::string program = start.program.string();
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : start.arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string entry = *variable;
+        if (!start.environment.contains(entry.substr(0, entry.find('='))))
+            variables.push_back(entry);
+    }
+    for (const auto& [name, value] : start.environment)
+        variables.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    Finished finished;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    finished.out = ReadAll(out);
+    finished.err = ReadAll(err);
+    return finished;
+}
+
+inline Finished RunProgram(const std::vector<std::string>& arguments, const TempDir& dir) {
+    ProgramStart start;
+    start.arguments = arguments;
+    return RunProgram(start, dir);
+}
+
+}  // namespace hexisle::integration
