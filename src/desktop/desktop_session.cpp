@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include "desktop/audio/sdl_audio_backend.hpp"
+#include "desktop/desktop_services.hpp"
 #include "desktop/interface/ad_placeholder_view.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/silent_audio_backend.hpp"
@@ -35,6 +36,8 @@ DesktopSession::DesktopSession(World& world, const SessionSettings& settings)
     imgui_ = std::make_unique<ImGuiLayer>(window_.handle(), window_.glContext());
     scene_ = std::make_unique<SceneRenderer>();
     painter_ = std::make_unique<InterfacePainter>(imgui_->labelFont());
+    if (!settings.offscreen)
+        InstallDesktopServices(world_);
     if (window_.audioReady()) {
         if (auto device = SdlAudioBackend::Open()) {
             world_.System<AudioSystem>().SetBackend(std::move(device));
