@@ -88,6 +88,7 @@ int RunWindowed(GameSession& session, const RunOptions& options) {
     if (options.window) {
         window.width = options.window->width;
         window.height = options.window->height;
+        window.sizeAsked = true;
     }
     std::unique_ptr<BotPlayer> bot;
     if (options.mode == RunMode::Screenshot) {
