@@ -1,5 +1,8 @@
 # The two set-up commands: `make play` and `make test`; both install what is missing first.
-.PHONY: deps play test bench asan clean
+.PHONY: deps play test bench asan install uninstall clean
+
+# Where `make install` puts the game (XDG: ~/.local/bin, ~/.local/share/...).
+PREFIX ?= $(HOME)/.local
 
 deps:
 	@bash deps/install.sh
@@ -22,6 +25,13 @@ bench: deps build/release/build.ninja
 asan: deps build/asan/build.ninja
 	cmake --build --preset asan
 	ctest --preset asan
+
+install: deps build/release/build.ninja
+	cmake --build --preset release --target hexisle hexisle_icons
+	cmake --install build/release --prefix "$(PREFIX)"
+
+uninstall:
+	bash tools/uninstall.sh "$(PREFIX)"
 
 clean:
 	rm -rf build
