@@ -17,6 +17,8 @@ struct CrashReport {
     char text[32][512];  // the line for each signal number below 32
     int logDescriptor = -1;
 };
+// In the file the line reads like the others, with no time: a handler cannot tell it safely.
+constexpr const char* kFilePrefix = "[   crash] [error] ";
 CrashReport gReport;
 
 void WriteAll(int descriptor, const char* text) {
@@ -33,8 +35,10 @@ void WriteAll(int descriptor, const char* text) {
 void Report(int signal) {
     const char* text = signal >= 0 && signal < 32 ? gReport.text[signal] : "hexisle: crashed\n";
     WriteAll(STDERR_FILENO, text);
-    if (gReport.logDescriptor >= 0)
+    if (gReport.logDescriptor >= 0) {
+        WriteAll(gReport.logDescriptor, kFilePrefix);
         WriteAll(gReport.logDescriptor, text);
+    }
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }

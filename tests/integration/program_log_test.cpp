@@ -1,5 +1,8 @@
 // The program's terminal and its log file: a bot run leaves the terminal to the summary and
 // puts the game's diagnostics in hexisle.log; the program's own errors reach both.
+#include <signal.h>
+#include <unistd.h>
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -51,6 +54,24 @@ TEST(ProgramLog, AStoreThatCannotOpenIsSaidOnTheTerminalAndInTheLog) {
     const std::string message = run.err.substr(0, run.err.find('\n'));
     EXPECT_NE(ReadAll(data / "hexisle.log").find("] [error] " + message), std::string::npos)
         << message;
+}
+
+TEST(ProgramLog, ACrashIsSaidOnTheTerminalAndInTheLog) {
+    TempDir dir("program_log_crash");
+    const std::filesystem::path data = dir.path() / "data";
+    ProgramStart start;
+    start.arguments = {"--headless", "--bot", "--minutes", "600", "--data-dir", data.string()};
+    RunningProgram running(start, dir);
+    // Once the game has made its first lines it is well under way.
+    for (int wait = 0; wait < 1000 && ReadAll(data / "hexisle.log").empty(); ++wait)
+        usleep(10'000);
+    kill(running.pid(), SIGSEGV);
+    const Finished crashed = running.Finish();
+    EXPECT_EQ(crashed.exitCode, -1);
+    const std::string line = "hexisle: crashed (signal 11, Segmentation fault); the log is " +
+                             (data / "hexisle.log").string() + "\n";
+    EXPECT_EQ(crashed.err, line);
+    EXPECT_TRUE(ReadAll(data / "hexisle.log").ends_with("[   crash] [error] " + line));
 }
 
 }  // namespace

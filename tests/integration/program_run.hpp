@@ -45,15 +45,35 @@ struct ProgramStart {
     std::map<std::string, std::string> environment;  // set over this process's own
 };
 
-// Output goes to files in `dir` (stdout.txt, stderr.txt), read back once the program ended.
-inline Finished RunProgram(const ProgramStart& start, const TempDir& dir) {
-    const std::filesystem::path out = dir.path() / "stdout.txt";
-    const std::filesystem::path err = dir.path() / "stderr.txt";
+// A started program whose output goes to files in `dir` (stdout.txt, stderr.txt).
+class RunningProgram {
+  public:
+    RunningProgram(const ProgramStart& start, const TempDir& dir);
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    ~RunningProgram() {
+        if (child_ > 0)
+            (void)Finish();
+    }
+
+    [[nodiscard]] pid_t pid() const noexcept { return child_; }
+    // Waits for the end and reads the output back; the exit code is -1 for a program ended by
+    // a signal.
+    Finished Finish();
+
+  private:
+    std::filesystem::path out_;
+    std::filesystem::path err_;
+    pid_t child_ = 0;
+};
+
+inline RunningProgram::RunningProgram(const ProgramStart& start, const TempDir& dir)
+    : out_(dir.path() / "stdout.txt"), err_(dir.path() / "stderr.txt") {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (!start.workingDir.empty())
         posix_spawn_file_actions_addchdir_np(&actions, start.workingDir.c_str());
@@ -74,17 +94,27 @@ inline Finished RunProgram(const ProgramStart& start, const TempDir& dir) {
     for (std::string& variable : variables)
         envp.push_back(variable.data());
     envp.push_back(nullptr);
-    pid_t child = 0;
-    Finished finished;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    if (posix_spawn(&child_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+        child_ = 0;
     posix_spawn_file_actions_destroy(&actions);
-    finished.out = ReadAll(out);
-    finished.err = ReadAll(err);
+}
+
+inline Finished RunningProgram::Finish() {
+    Finished finished;
+    if (child_ > 0) {
+        int status = 0;
+        waitpid(child_, &status, 0);
+        finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        child_ = 0;
+    }
+    finished.out = ReadAll(out_);
+    finished.err = ReadAll(err_);
     return finished;
+}
+
+// Runs the program to its end.
+inline Finished RunProgram(const ProgramStart& start, const TempDir& dir) {
+    return RunningProgram(start, dir).Finish();
 }
 
 inline Finished RunProgram(const std::vector<std::string>& arguments, const TempDir& dir) {
