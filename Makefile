@@ -1,5 +1,8 @@
 # The two set-up commands: `make play` and `make test`; both install what is missing first.
-.PHONY: deps play test bench asan fuzz clean
+.PHONY: deps play test bench asan fuzz install uninstall clean
+
+# Where `make install` puts the game (XDG: ~/.local/bin, ~/.local/share/...).
+PREFIX ?= $(HOME)/.local
 
 deps:
 	@bash deps/install.sh
@@ -29,6 +32,13 @@ FUZZ_SECONDS ?= 600
 fuzz: deps build/fuzz/build.ninja
 	cmake --build --preset fuzz
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/fuzz/run_fuzz.sh
+
+install: deps build/release/build.ninja
+	cmake --build --preset release --target hexisle hexisle_icons
+	cmake --install build/release --prefix "$(PREFIX)"
+
+uninstall:
+	bash tools/uninstall.sh "$(PREFIX)"
 
 clean:
 	rm -rf build

@@ -9,19 +9,25 @@
 
 #include "app/bot_player.hpp"
 #include "app/consent_answer.hpp"
+#include "app/crash_report.hpp"
 #include "app/game_session.hpp"
 #include "app/headless_runs.hpp"
+#include "app/log_file.hpp"
 #include "app/progress_bar.hpp"
 #include "app/progress_chart.hpp"
 #include "app/run_summary.hpp"
 #include "content/island_file_error.hpp"
 #include "desktop/window_run.hpp"
+#include "platform/core/log.hpp"
 #include "platform/settings/settings_store_error.hpp"
 
 namespace hexisle {
 namespace {
 
-constexpr const char* kNoWindow = "hexisle: no window (%s); running the headless demo instead\n";
+constexpr const char* kNoWindow = "no window (";
+constexpr const char* kNoWindowThen = "); running the headless demo instead";
+constexpr const char* kNoLogFile = "the log is not kept: ";
+constexpr const char* kCrashed = "crashed: ";
 constexpr int kFailed = 1;
 
 // Without a display SDL falls back to an invisible driver and the window probe still says yes,
@@ -36,12 +42,28 @@ bool CanShowWindow(std::string* why) {
 }
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "hexisle: %s\n", message.c_str());
+    Log::ProgramError(message);
     return kFailed;
 }
 
-int WriteBotOutputs(const BotRun& run, const RunOptions& options) {
-    std::fputs(SummaryTable(run.summary).c_str(), stdout);
+// Without --verbose the terminal keeps to the program's own warnings and errors.
+void ChooseTerminalLines(const RunOptions& options) {
+    Log::SetTerminalLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+    Log::SetTerminalGameLines(options.verbose);
+}
+
+// What every mode shares: the options and where this run's log went.
+struct AppRun {
+    const RunOptions& options;
+    std::filesystem::path logPath;
+};
+
+int WriteBotOutputs(const BotRun& run, const AppRun& app) {
+    const RunOptions& options = app.options;
+    std::string summary = SummaryTable(run.summary);
+    if (!app.logPath.empty())
+        summary += "log                    " + app.logPath.string() + "\n";
+    std::fputs(summary.c_str(), stdout);
     int code = 0;
     if (!options.report.empty()) {
         std::ofstream file(options.report);
@@ -54,15 +76,20 @@ int WriteBotOutputs(const BotRun& run, const RunOptions& options) {
     return code;
 }
 
-int RunBot(GameSession& session, const RunOptions& options) {
+int RunBot(GameSession& session, const AppRun& app, double minutes) {
     ProgressBar progress(stderr);
-    const BotRun run = PlayBot(session.world(), session.cellSize(), options.minutes, &progress);
+    const BotRun run = PlayBot(session.world(), session.cellSize(), minutes, &progress);
     session.world().Quit();
-    return WriteBotOutputs(run, options);
+    return WriteBotOutputs(run, app);
 }
 
 int RunWindowed(GameSession& session, const RunOptions& options) {
     WindowOptions window;
+    if (options.window) {
+        window.width = options.window->width;
+        window.height = options.window->height;
+        window.sizeAsked = true;
+    }
     std::unique_ptr<BotPlayer> bot;
     if (options.mode == RunMode::Screenshot) {
         window.offscreen = true;
@@ -79,21 +106,21 @@ int RunWindowed(GameSession& session, const RunOptions& options) {
     return RunWindow(session.world(), window);
 }
 
-int RunSelectedMode(GameSession& session, RunOptions options) {
+int RunSelectedMode(GameSession& session, const AppRun& app) {
+    const RunOptions& options = app.options;
     switch (options.mode) {
         case RunMode::Game: {
             std::string why;
             if (CanShowWindow(&why))
                 return RunWindowed(session, options);
-            std::fprintf(stderr, kNoWindow, why.c_str());
-            options.minutes = RunOptions::kDemoMinutes;
-            return RunBot(session, options);
+            Log::ProgramWarning(kNoWindow + why + kNoWindowThen);
+            return RunBot(session, app, RunOptions::kDemoMinutes);
         }
         case RunMode::Screenshot:
             return RunWindowed(session, options);
         case RunMode::Demo:
         case RunMode::Bot:
-            return RunBot(session, options);
+            return RunBot(session, app, options.minutes);
         case RunMode::Control: {
             (void)RunControl(session.world(), session.cellSize(), std::cin, std::cout);
             session.world().Quit();
@@ -112,17 +139,26 @@ int RunApp(const std::vector<std::string>& arguments) {
         return *parsed.exitCode;
     }
     const RunOptions& options = parsed.options;
+    ChooseTerminalLines(options);
+    LogFile logFile;
     std::shared_ptr<const IslandData> island;
     try {
         island = GameSession::LoadIsland(options);
     } catch (const IslandFileError& error) {
+        // Refused before anything is made, the data folder included.
         return Fail(error.what());
     }
     try {
+        std::string why;
+        if (!logFile.Open(GameSession::StorePath(options).parent_path(), &why))
+            Log::ProgramWarning(kNoLogFile + why);
+        InstallCrashReport(logFile.descriptor(), logFile.path());
         GameSession session(options, std::move(island));
-        return RunSelectedMode(session, options);
+        return RunSelectedMode(session, AppRun{options, logFile.path()});
     } catch (const SettingsStoreError& error) {
         return Fail(error.what());
+    } catch (const std::exception& error) {
+        return Fail(kCrashed + std::string(error.what()));
     }
 }
 

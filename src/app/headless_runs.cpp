@@ -34,7 +34,7 @@ BotRun PlayBot(World& world, float cellSize, double minutes, ProgressBar* progre
         // A clock nobody starts again would hold the run for ever.
         stoppedFrames = world.clock().deltaTime() > 0.f ? 0 : stoppedFrames + 1;
         if (stoppedFrames > kStoppedClockFrames) {
-            Log::Warning(kClockStayedStopped);
+            Log::ProgramWarning(kClockStayedStopped);
             break;
         }
         recorder.Update();

@@ -108,7 +108,7 @@ bool PixelImage::WritePng(const std::filesystem::path& file) const {
     const std::string name = file.string();
     if (stbi_write_png(name.c_str(), width_, height_, kChannels, pixels_.data(),
                        width_ * kChannels) == 0) {
-        Log::Error(std::string(kPngFailed) + name);
+        Log::ProgramError(std::string(kPngFailed) + name);
         return false;
     }
     return true;

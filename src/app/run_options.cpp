@@ -2,6 +2,7 @@
 #include "app/run_options.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
@@ -20,6 +21,25 @@ ParsedRunOptions UsageError(const std::string& message) {
 }
 
 }  // namespace
+
+std::optional<WindowSize> ParseWindowSize(std::string_view text) {
+    const std::size_t cross = text.find_first_of("xX");
+    if (cross == std::string_view::npos)
+        return std::nullopt;
+    const auto number = [](std::string_view digits) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size() || value <= 0)
+            return std::nullopt;
+        return value;
+    };
+    const std::optional<int> width = number(text.substr(0, cross));
+    const std::optional<int> height = number(text.substr(cross + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return WindowSize{*width, *height};
+}
 
 ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
     ParsedRunOptions parsed;
@@ -52,7 +72,18 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
         app.add_option("--generate", generate, "Play a generated island of about N hexes")
             ->check(CLI::PositiveNumber);
     app.add_flag("--cheats", options.cheats, "Show the cheats panel");
+    app.add_flag("--verbose", options.verbose, "Print every log line on the terminal");
+    std::string windowText;
+    bool portrait = false;
+    auto* windowOption =
+        app.add_option("--window", windowText, "Open the window at this size (WxH)")
+            ->check([](const std::string& text) {
+                return ParseWindowSize(text) ? std::string() : "expected WxH, as in 1280x720";
+            });
+    auto* portraitOption =
+        app.add_flag("--portrait", portrait, "Open a portrait window (720x1280)");
     generateOption->excludes(app.get_option("--island"));
+    windowOption->excludes(portraitOption);
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
@@ -68,6 +99,10 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
         options.seed = seed;
     if (generateOption->count() > 0)
         options.generate = generate;
+    if (windowOption->count() > 0)
+        options.window = ParseWindowSize(windowText);
+    else if (portrait)
+        options.window = RunOptions::kPortrait;
 
     const bool botOutputs = minutes->count() + report->count() + plot->count() > 0;
     if (bot && control)
@@ -85,6 +120,8 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
     }
     if (seconds->count() > 0)
         return UsageError("--seconds belongs to --screenshot");
+    if (headless && options.window)
+        return UsageError("--window and --portrait need a window, so not --headless");
     if (!headless) {
         if (bot || control || botOutputs)
             return UsageError("--bot, --control, --minutes, --report and --plot need --headless");

@@ -5,16 +5,25 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hexisle {
 
 enum class RunMode { Game, Demo, Bot, Control, Screenshot };
 
+// A window size asked on the command line, in window points.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
 struct RunOptions {
     static constexpr double kDemoMinutes = 3.0;
     static constexpr double kBotMinutes = 15.0;
     static constexpr float kScreenshotSeconds = 2.f;
+    static constexpr WindowSize kPortrait{720, 1280};
 
     RunMode mode = RunMode::Game;
     double minutes = kBotMinutes;
@@ -29,6 +38,10 @@ struct RunOptions {
     std::filesystem::path island;  // empty: the shipped island
     std::optional<int> generate;   // a generated island of about this many hexes
     bool cheats = false;
+    // Every log line on the terminal too, the game's diagnostics included.
+    bool verbose = false;
+    // --window WxH or --portrait; none: the size the player left the window at.
+    std::optional<WindowSize> window;
 };
 
 struct ParsedRunOptions {
@@ -40,5 +53,8 @@ struct ParsedRunOptions {
 };
 
 [[nodiscard]] ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments);
+
+// "1280x720" (an 'x' or 'X' between two positive integers); none for anything else.
+[[nodiscard]] std::optional<WindowSize> ParseWindowSize(std::string_view text);
 
 }  // namespace hexisle

@@ -22,6 +22,8 @@ namespace hexisle {
 namespace {
 
 constexpr std::string_view kAssetsDirVariable = "HEXISLE_ASSETS_DIR";
+// Beside an installed program's bin/ folder.
+constexpr std::string_view kInstalledAssetsDir = "share/hexisle";
 constexpr std::string_view kIslandFileName = "island.json";
 // Far above any island a designer writes; a runaway file is refused before it is parsed.
 constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
@@ -314,6 +316,14 @@ IslandData ParseIslandText(std::string_view text, const std::string& source) {
 std::filesystem::path DefaultIslandPath() {
     if (const char* dir = std::getenv(std::string(kAssetsDirVariable).c_str()); dir && *dir)
         return std::filesystem::path(dir) / kIslandFileName;
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed =
+            program.parent_path().parent_path() / kInstalledAssetsDir / kIslandFileName;
+        if (std::filesystem::is_regular_file(installed, error))
+            return installed;
+    }
     return std::filesystem::path(HEXISLE_ASSETS_DIR) / kIslandFileName;
 }
 

@@ -42,7 +42,8 @@ namespace hexisle {
 // The same for a document already parsed; `source` names it in messages and in IslandData.
 [[nodiscard]] IslandData ParseIsland(const Json& document, const std::string& source);
 
-// $HEXISLE_ASSETS_DIR/island.json when the variable is set, else the repository's shipped island.
+// $HEXISLE_ASSETS_DIR/island.json when the variable is set, else the installed island of an
+// installed program (../share/hexisle/ from its folder), else the repository's shipped island.
 [[nodiscard]] std::filesystem::path DefaultIslandPath();
 
 }  // namespace hexisle

@@ -8,7 +8,9 @@
 #include <SDL2/SDL.h>
 
 #include "desktop/audio/sdl_audio_backend.hpp"
+#include "desktop/desktop_services.hpp"
 #include "desktop/interface/ad_placeholder_view.hpp"
+#include "desktop/window_placement.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/silent_audio_backend.hpp"
 #include "platform/core/log.hpp"
@@ -30,11 +32,16 @@ DesktopSession::DesktopSession(World& world, const SessionSettings& settings)
     : world_(world),
       window_({.width = settings.width,
                .height = settings.height,
+               .position = settings.position,
+               .fullScreen = settings.fullScreen,
                .offscreen = settings.offscreen,
-               .withAudio = !settings.offscreen}) {
+               .withAudio = !settings.offscreen}),
+      remembersWindow_(settings.remembersWindow && !settings.offscreen) {
     imgui_ = std::make_unique<ImGuiLayer>(window_.handle(), window_.glContext());
     scene_ = std::make_unique<SceneRenderer>();
     painter_ = std::make_unique<InterfacePainter>(imgui_->labelFont());
+    if (!settings.offscreen)
+        InstallDesktopServices(world_);
     if (window_.audioReady()) {
         if (auto device = SdlAudioBackend::Open()) {
             world_.System<AudioSystem>().SetBackend(std::move(device));
@@ -45,6 +52,7 @@ DesktopSession::DesktopSession(World& world, const SessionSettings& settings)
     if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi > 0.f)
         world_.System<Screen>().SetDpi(dpi);
     SyncScreen();
+    RememberWindow();
 }
 
 DesktopSession::~DesktopSession() {
@@ -72,20 +80,74 @@ void DesktopSession::SyncScreen() {
     }
 }
 
-bool DesktopSession::PumpEvents() {
+WindowActivity DesktopSession::activity() const noexcept {
+    if (hidden_)
+        return WindowActivity::Hidden;
+    return focused_ ? WindowActivity::Focused : WindowActivity::Unfocused;
+}
+
+int DesktopSession::refreshRate() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_.handle(), &mode) != 0)
+        return 0;
+    return mode.refresh_rate;
+}
+
+void DesktopSession::RememberWindow() {
+    if (!remembersWindow_)
+        return;
+    WriteStoredWindow(world_.System<SettingsSystem>().store(),
+                      {window_.windowedRect(), window_.fullScreen()});
+}
+
+bool DesktopSession::HandleWindowEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT)
+        return true;
+    if (event.type != SDL_WINDOWEVENT)
+        return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            return true;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            hidden_ = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            hidden_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            input_.ReleaseAll(world_.System<EventSystem>());
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            RememberWindow();
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+bool DesktopSession::PumpEvents(int waitMilliseconds) {
     EventSystem& events = world_.System<EventSystem>();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    bool pending = waitMilliseconds > 0 ? SDL_WaitEventTimeout(&event, waitMilliseconds) == 1
+                                        : SDL_PollEvent(&event) == 1;
+    for (; pending; pending = SDL_PollEvent(&event) == 1) {
         imgui_->Feed(event);
-        if (event.type == SDL_QUIT ||
-            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+        if (HandleWindowEvent(event)) {
             world_.Quit();
             return false;
         }
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            input_.ReleaseAll(events);
+        if (event.type == SDL_WINDOWEVENT)
             continue;
-        }
         if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym >= SDLK_F1 &&
             event.key.keysym.sym <= SDLK_F12) {
             HandleFunctionKey(event.key.keysym.sym);
@@ -115,6 +177,8 @@ void DesktopSession::HandleFunctionKey(int keycode) {
             break;
         case SDLK_F11:
             window_.SetFullScreen(!window_.fullScreen());
+            SyncScreen();
+            RememberWindow();
             break;
         case SDLK_F12:
             screenshotAsked_ = true;
@@ -161,9 +225,10 @@ void DesktopSession::Present() {
         screenshotAsked_ = false;
         const std::filesystem::path file = ScreenshotPath();
         if (WritePng(ReadPixels(), file))
-            Log::Info(kScreenshotWritten + file.string());
+            Log::ProgramInfo(kScreenshotWritten + file.string());
     }
     window_.Present();
+    ++framesPresented_;
 }
 
 std::filesystem::path DesktopSession::ScreenshotPath() const {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "desktop/debug_view/debug_view.hpp"
+#include "desktop/frame_pacer.hpp"
 #include "desktop/input/input_feed.hpp"
 #include "desktop/interface/imgui_layer.hpp"
 #include "desktop/interface/interface_painter.hpp"
@@ -23,7 +24,11 @@ class World;
 struct SessionSettings {
     int width = 1280;
     int height = 720;
+    std::optional<glm::ivec2> position = std::nullopt;  // none: centred
+    bool fullScreen = false;
     bool offscreen = false;
+    // Keeps the window's size, position and full-screen state in the world's settings store.
+    bool remembersWindow = false;
 };
 
 class DesktopSession {
@@ -35,9 +40,9 @@ class DesktopSession {
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
 
-    // Handles the window's pending events. False once the window was closed: the world has
-    // then quit.
-    bool PumpEvents();
+    // Handles the window's pending events, first waiting up to `waitMilliseconds` for one when
+    // none is pending. False once the window was closed: the world has then quit.
+    bool PumpEvents(int waitMilliseconds = 0);
     // Draws the world as it stands into the back buffer; `frameMilliseconds` feeds the
     // inspector's readout.
     void Draw(float frameMilliseconds = 0.f);
@@ -45,12 +50,20 @@ class DesktopSession {
     void Present();
     [[nodiscard]] FramePixels ReadPixels() const;
 
+    [[nodiscard]] WindowActivity activity() const noexcept;
+    // The display's refresh rate, 0 when unknown.
+    [[nodiscard]] int refreshRate() const;
+    [[nodiscard]] long framesPresented() const noexcept { return framesPresented_; }
+
     [[nodiscard]] SdlWindow& window() noexcept { return window_; }
     [[nodiscard]] const SceneRenderer& sceneRenderer() const noexcept { return *scene_; }
     [[nodiscard]] ScreenMapping mapping() const;
 
   private:
     void HandleFunctionKey(int keycode);
+    // True for the events that end the session.
+    bool HandleWindowEvent(const SDL_Event& event);
+    void RememberWindow();
     // True when an ad shows: the pointer event was its (a press closes it or counts a click).
     bool TapShowingAd(const SDL_Event& event);
     void SyncScreen();
@@ -66,6 +79,10 @@ class DesktopSession {
     bool debugViewOpen_ = false;
     bool screenshotAsked_ = false;
     bool audioInstalled_ = false;
+    bool remembersWindow_ = false;
+    bool hidden_ = false;
+    bool focused_ = true;  // until told otherwise: some displays send no first focus
+    long framesPresented_ = 0;
     int swapInterval_ = -1;
 };
 

@@ -76,7 +76,8 @@ bool SaveManager::ReadStored(const std::string& key, std::size_t maxElements, Js
         return false;
     // A key holding a number reads as empty text, which is unreadable.
     const std::string text = settings.GetString(key);
-    Log::Error(text, this);
+    Log::Error(std::string(kLoadedLog) + key + " (" + std::to_string(text.size()) + " bytes)",
+               this);
     // Before the tree: ten million elements would make a tree of gigabytes, and the parser
     // keeps only the last of two like-named members.
     if (const std::optional<JsonShapeProblem> shape =

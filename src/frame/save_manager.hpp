@@ -39,6 +39,8 @@ class SaveManager : public Singleton<SaveManager> {
     static constexpr std::string_view kNeedSave = "NeedSave";
     // Values one array or object of a stored record may hold, unless its owner sets a bound.
     static constexpr std::size_t kMaxSaveElements = std::size_t{1} << 20;
+    // The start-up line of each save read: its key and size (a save runs to a megabyte).
+    static constexpr std::string_view kLoadedLog = "Loaded save ";
 
     template <SaveRecord T>
     [[nodiscard]] static std::string KeyOf() {

@@ -63,6 +63,11 @@ TEST(RunOptions, RefusesContradictionsWithUsageCode) {
         {"--headless", "--bot", "--minutes", "-1"},
         {"--island", "a.json", "--generate", "100"},
         {"--no-such-flag"},
+        {"--window", "800x600", "--portrait"},
+        {"--headless", "--portrait"},
+        {"--window", "800"},
+        {"--window", "0x600"},
+        {"--window", "800x600x2"},
     };
     for (const auto& arguments : refused) {
         const ParsedRunOptions parsed = ParseRunOptions(arguments);
@@ -70,6 +75,16 @@ TEST(RunOptions, RefusesContradictionsWithUsageCode) {
         EXPECT_NE(*parsed.exitCode, 0) << testing::PrintToString(arguments);
         EXPECT_FALSE(parsed.output.empty());
     }
+}
+
+TEST(RunOptions, WindowSizeFromWindowOrPortrait) {
+    EXPECT_FALSE(ParseRunOptions({}).options.window);
+    EXPECT_EQ(ParseRunOptions({"--window", "1024X600"}).options.window, (WindowSize{1024, 600}));
+    EXPECT_EQ(ParseRunOptions({"--portrait"}).options.window, RunOptions::kPortrait);
+    EXPECT_EQ(ParseRunOptions({"--screenshot", "s.png", "--window", "640x360"}).options.window,
+              (WindowSize{640, 360}));
+    for (const char* wrong : {"", "x", "12x", "x12", "-3x4", "3x-4", "3 x4", "1e3x2"})
+        EXPECT_FALSE(ParseWindowSize(wrong)) << wrong;
 }
 
 TEST(RunOptions, HelpAndVersionEndAtOnceWithSuccess) {

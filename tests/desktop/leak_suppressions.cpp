@@ -1,11 +1,2 @@
-// Leak-checker suppressions for the libraries behind the offscreen window, which keep small
-// allocations of their own until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libSDL2\n"
-           "leak:swrast_dri.so\n"
-           "leak:libgallium\n"
-           "leak:libLLVM\n"
-           "leak:libEGL_mesa\n"
-           "leak:libglapi\n"
-           "leak:libdrm\n";
-}
+// The leak checker's suppressions for the offscreen window's libraries.
+#include "desktop/fixture/leak_suppressions.hpp"

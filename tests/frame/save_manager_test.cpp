@@ -121,7 +121,7 @@ TEST_F(SaveManagerTest, ReadingSetsPresentMembersAndIgnoresUnknownOnes) {
     ASSERT_TRUE(plot.cell.has_value());
     EXPECT_EQ(plot.cell->q, 2);
     EXPECT_EQ(plot.cell->r, 0) << "absent: as constructed";
-    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "the loaded text is logged";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "the loaded save is logged";
     EXPECT_THROW(saves.Load<PlotSaves>(), std::logic_error);
 }
 
@@ -158,8 +158,11 @@ TEST_F(SaveManagerTest, TextInAnotherLayoutReadsToTheSameRecordAsOurOwn) {
         EXPECT_EQ(record->plots[1].cell->r, -2);
         EXPECT_EQ(record->plots[1].phase, Phase::Closed);
         EXPECT_TRUE(record->NeedSave);
-        EXPECT_EQ(log.Messages(LogLevel::Error), std::vector<std::string>{c.text})
-            << "the loaded text is logged as it is, and nothing else";
+        EXPECT_EQ(
+            log.Messages(LogLevel::Error),
+            std::vector<std::string>{std::string(SaveManager::kLoadedLog) + std::string(kKey) +
+                                     " (" + std::to_string(c.text.size()) + " bytes)"})
+            << "the loaded save is logged by key and size, never whole, and nothing else";
         EXPECT_FALSE(store.HasKey(std::string(kKey) + ".unreadable"));
         fresh.Step(0.02f);
         EXPECT_EQ(store.GetString(kKey),

@@ -12,6 +12,7 @@
 
 #include "app/game_session.hpp"
 #include "app/headless_runs.hpp"
+#include "frame/save_manager.hpp"
 #include "interface/ads/video_ad.hpp"
 #include "interface/offers/pop_up_increase.hpp"
 #include "interface/startup/privacy_policy_window.hpp"
@@ -85,7 +86,7 @@ inline std::unique_ptr<GameSession> StartGame(const std::filesystem::path& dataD
 }
 
 // Diagnostics the game writes at error level by design: the registry's count of bought hexes
-// without a building (a bare number), the save text read at start (a JSON object), a stock's
+// without a building (a bare number), each save read at start (its key and size), a stock's
 // chunk line ("0 / 1 / 2"), the increase offer's button line and the advertisement flow. Every
 // other error line is a fault.
 inline bool IsFault(const LogLine& line) {
@@ -94,12 +95,10 @@ inline bool IsFault(const LogLine& line) {
     static const std::regex designed(R"(\d+|\d+ / \d+ / \d+)");
     if (std::regex_match(line.message, designed))
         return false;
-    if (line.message.starts_with('{') && ParseLimited(line.message).has_value())
-        return false;
     for (const std::string_view flow :
-         {VideoAd::kInitLog, VideoAd::kLoadLog, VideoAd::kAdReadyLog, VideoAd::kFailLoadLog,
-          VideoAd::kDisplayFailLog, VideoAd::kLoadedLog, VideoAd::kHiddenLog, VideoAd::kRewardLog,
-          VideoAd::kShowAdLog, PopUpIncrease::kButtonLog})
+         {SaveManager::kLoadedLog, VideoAd::kInitLog, VideoAd::kLoadLog, VideoAd::kAdReadyLog,
+          VideoAd::kFailLoadLog, VideoAd::kDisplayFailLog, VideoAd::kLoadedLog, VideoAd::kHiddenLog,
+          VideoAd::kRewardLog, VideoAd::kShowAdLog, PopUpIncrease::kButtonLog})
         if (line.message.starts_with(flow))
             return false;
     return true;

@@ -27,23 +27,26 @@ TEST(SecondGame, IsRefusedNamingTheFolderWhileTheFirstPlaysOnAndKeepsItsProgress
     const std::filesystem::path data = dir.path() / "data";
     int requests[2];
     ASSERT_EQ(pipe(requests), 0);
-    const pid_t first = SpawnProgram(
-        {"--headless", "--control", "--fresh", "--seed", "1", "--data-dir", data.string()},
-        dir.path(), "first", requests[0]);
+    RunningProgram first({.arguments = {"--headless", "--control", "--fresh", "--seed", "1",
+                                        "--data-dir", data.string()},
+                          .name = "first",
+                          .input = requests[0]},
+                         dir);
     close(requests[0]);
-    ASSERT_GT(first, 0);
+    ASSERT_GT(first.pid(), 0);
     // The control session waits for its first request with the store open.
     Send(requests[1], R"({"cmd":"step","seconds":2})");
     for (int wait = 0; wait < 200 && !std::filesystem::exists(data / "settings.db"); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
 
-    const Finished second = WaitForProgram(
-        SpawnProgram({"--headless", "--bot", "--minutes", "0.1", "--data-dir", data.string()},
-                     dir.path(), "second"),
-        dir.path(), "second");
+    const Finished second = RunProgram(
+        {.arguments = {"--headless", "--bot", "--minutes", "0.1", "--data-dir", data.string()},
+         .name = "second"},
+        dir);
     EXPECT_EQ(second.exitCode, 1);
-    EXPECT_NE(second.err.find("in use by another game (process " + std::to_string(first) + ")"),
-              std::string::npos)
+    EXPECT_NE(
+        second.err.find("in use by another game (process " + std::to_string(first.pid()) + ")"),
+        std::string::npos)
         << second.err;
     EXPECT_NE(second.err.find("data folder \"" + data.string() + "\""), std::string::npos)
         << second.err;
@@ -53,7 +56,7 @@ TEST(SecondGame, IsRefusedNamingTheFolderWhileTheFirstPlaysOnAndKeepsItsProgress
     Send(requests[1], R"({"cmd":"state"})");
     Send(requests[1], R"({"cmd":"quit"})");
     close(requests[1]);
-    const Finished played = WaitForProgram(first, dir.path(), "first");
+    const Finished played = first.Finish();
     ASSERT_EQ(played.exitCode, 0) << played.err;
     std::istringstream answers(played.out);
     std::string line;

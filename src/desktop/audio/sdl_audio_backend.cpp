@@ -39,7 +39,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
     // No format changes allowed: SDL converts, so the mixer's rate holds whatever the device.
     backend->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (backend->device_ == 0) {
-        Log::Warning(std::string(kNoAudioDevice) + SDL_GetError());
+        Log::ProgramWarning(std::string(kNoAudioDevice) + SDL_GetError());
         return nullptr;
     }
     SDL_PauseAudioDevice(backend->device_, 0);

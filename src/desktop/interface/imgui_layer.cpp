@@ -20,7 +20,7 @@ ImFont* LoadFont(ImGuiIO& io, const char* file, float pixels) {
     const std::filesystem::path path = std::filesystem::path(kFontFolder) / file;
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-        Log::Warning(kMissingFont + path.string());
+        Log::ProgramWarning(kMissingFont + path.string());
         return nullptr;
     }
     return io.Fonts->AddFontFromFileTTF(path.c_str(), pixels);

@@ -1,9 +1,12 @@
 // SDL start-up, window and context creation, and their release in reverse order.
 #include "desktop/platform_sdl/sdl_window.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <SDL2/SDL.h>
+
+#include "desktop/platform_sdl/window_manager_probe.hpp"
 
 namespace hexisle {
 namespace {
@@ -44,6 +47,20 @@ bool ProbeVideo(bool offscreen, std::string* why) {
     return ok;
 }
 
+std::vector<WindowRect> DisplayBounds() {
+    ChooseDriver(false);
+    std::vector<WindowRect> displays;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return displays;
+    for (int index = 0; index < SDL_GetNumVideoDisplays(); ++index) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(index, &bounds) == 0)
+            displays.push_back({{bounds.x, bounds.y}, {bounds.w, bounds.h}});
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return displays;
+}
+
 SdlWindow::SdlWindow(const SdlWindowSettings& settings) : offscreen_(settings.offscreen) {
     ChooseDriver(settings.offscreen);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -64,14 +81,15 @@ SdlWindow::SdlWindow(const SdlWindowSettings& settings) : offscreen_(settings.of
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.offscreen)
         flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    const glm::ivec2 at = settings.position.value_or(glm::ivec2(SDL_WINDOWPOS_CENTERED));
+    window_ = SDL_CreateWindow(settings.title.c_str(), at.x, at.y, settings.width, settings.height,
+                               flags);
     if (!window_ && !settings.offscreen) {
         // Some drivers offer no multisampled surface; a plain one still plays.
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+        window_ = SDL_CreateWindow(settings.title.c_str(), at.x, at.y, settings.width,
+                                   settings.height, flags);
     }
     if (!window_) {
         const std::string reason = SDL_GetError();
@@ -86,6 +104,10 @@ SdlWindow::SdlWindow(const SdlWindowSettings& settings) : offscreen_(settings.of
         throw std::runtime_error("OpenGL 3.3 core context cannot be made: " + reason);
     }
     SDL_GL_MakeCurrent(window_, context_);
+    SDL_SetWindowMinimumSize(window_, SdlWindowSettings::kMinimumSize.x,
+                             SdlWindowSettings::kMinimumSize.y);
+    if (settings.fullScreen && !settings.offscreen)
+        SetFullScreen(true);
 }
 
 SdlWindow::~SdlWindow() {
@@ -106,12 +128,43 @@ glm::ivec2 SdlWindow::windowSize() const {
     return size;
 }
 
-bool SdlWindow::fullScreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+WindowRect SdlWindow::windowedRect() const {
+    if (fullScreen_)
+        return windowed_;
+    WindowRect rect;
+    SDL_GetWindowPosition(window_, &rect.position.x, &rect.position.y);
+    SDL_GetWindowSize(window_, &rect.size.x, &rect.size.y);
+    return rect;
 }
 
 void SdlWindow::SetFullScreen(bool fullScreen) {
-    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullScreen == fullScreen_)
+        return;
+    if (fullScreen) {
+        windowed_ = windowedRect();
+        // Without a manager SDL takes the display's size as the window's while the window stays
+        // as it was: the frame would be drawn larger than the window.
+        managedFullScreen_ = HasWindowManager(window_);
+        if (managedFullScreen_) {
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_Rect display{0, 0, 0, 0};
+            if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) !=
+                0)
+                return;
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+    } else {
+        if (managedFullScreen_)
+            SDL_SetWindowFullscreen(window_, 0);
+        else
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.size.x, windowed_.size.y);
+        SDL_SetWindowPosition(window_, windowed_.position.x, windowed_.position.y);
+    }
+    fullScreen_ = fullScreen;
 }
 
 void SdlWindow::SetSwapInterval(int interval) {

@@ -46,7 +46,7 @@ bool WritePng(const FramePixels& pixels, const std::filesystem::path& file) {
     const int ok = stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(),
                                   pixels.width * 4);
     if (ok == 0) {
-        Log::Error(kPngNotWritten + file.string());
+        Log::ProgramError(kPngNotWritten + file.string());
         return false;
     }
     return true;

@@ -20,6 +20,7 @@ struct LogState {
     int nextId = 1;
     LogLevel terminalLevel = LogLevel::Warning;
     bool terminalEnabled = true;
+    bool terminalGameLines = true;
 };
 
 LogState& State() {
@@ -52,15 +53,22 @@ void Log::Error(std::string_view message, const LogContext* context) {
 }
 
 void Log::Write(LogLevel level, std::string_view message, const LogContext* context) {
+    Write(level, LogSource::Game, message, context);
+}
+
+void Log::Write(LogLevel level, LogSource source, std::string_view message, const LogContext* context) {
     LogState& state = State();
-    const bool toTerminal = state.terminalEnabled && level >= state.terminalLevel;
+    const bool toTerminal = state.terminalEnabled && level >= state.terminalLevel &&
+                            (source == LogSource::Program || state.terminalGameLines);
     // A line nothing takes is not made: some carry a whole loaded save.
     if (!toTerminal && state.sinks.empty())
         return;
     std::string where = context ? context->DescribeForLog() : std::string();
     if (toTerminal) {
         const int length = static_cast<int>(message.size());
-        if (where.empty()) {
+        if (source == LogSource::Program) {
+            std::fprintf(stderr, "hexisle: %.*s\n", length, message.data());
+        } else if (where.empty()) {
             std::fprintf(stderr, "[%s] %.*s\n", ToString(level).data(), length, message.data());
         } else {
             std::fprintf(stderr, "[%s] %.*s (%s)\n", ToString(level).data(), length, message.data(),
@@ -69,7 +77,7 @@ void Log::Write(LogLevel level, std::string_view message, const LogContext* cont
     }
     if (state.sinks.empty())
         return;
-    const LogLine line{level, std::string(message), std::move(where)};
+    const LogLine line{level, source, std::string(message), std::move(where)};
     // A sink may add or remove sinks; iterate over a snapshot.
     const std::vector<SinkEntry> sinks = state.sinks;
     for (const SinkEntry& entry : sinks)
@@ -81,6 +89,9 @@ void Log::SetTerminalLevel(LogLevel lowest) {
 }
 void Log::SetTerminalEnabled(bool enabled) {
     State().terminalEnabled = enabled;
+}
+void Log::SetTerminalGameLines(bool shown) {
+    State().terminalGameLines = shown;
 }
 
 int Log::AddSink(Sink sink) {

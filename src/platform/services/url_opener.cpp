@@ -93,6 +93,7 @@ bool UrlOpener::Open(std::string_view url) {
         Log::Warning("Could not open address: " + shown);
         return false;
     }
+    Log::Info("Opening address: " + shown);
     return true;
 }
 
