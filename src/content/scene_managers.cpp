@@ -28,6 +28,7 @@ namespace {
 constexpr glm::vec3 kPoolFillPoint{0.f, -100.f, 0.f};
 constexpr std::string_view kPoolFillPointName = "PoolFillPoint";
 constexpr std::string_view kPopUpManagerName = "PopUpManager";
+constexpr std::string_view kSeaName = "Sea";
 
 template <class Manager>
 Manager& AddManager(World& world) {
@@ -66,6 +67,11 @@ void AddSceneManagers(World& world, const SceneAssets& assets, const ManagedPart
     auto& player = sounds.AddComponent<SoundManager>();
     player._audioSource = sounds.AddComponent<AudioSource>();
     player._audioSource_money = sounds.AddComponent<AudioSource>();
+
+    // Plays on waking, under everything, for as long as the island stands.
+    auto& sea = world.CreateObject(std::string(kSeaName)).AddComponent<AudioSource>();
+    sea.SetClip(assets.sounds.sea);
+    sea.SetLoop(true);
 
     auto& haptics = AddManager<VibratorScript>(world);
     haptics.ButtonHapImg = parts.interface.hapticsImage;

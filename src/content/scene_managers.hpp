@@ -22,7 +22,7 @@ struct ManagedParts {
 // The root and the managers that need nothing of the scene; first in the scene, so the root
 // comes first in hierarchy order too.
 void AddCompositionRoot(World& world, const SceneAssets& assets);
-// The managers that serve the worker, the cameras and the interface.
+// The managers that serve the worker, the cameras and the interface, and the sea's loop.
 void AddSceneManagers(World& world, const SceneAssets& assets, const ManagedParts& parts);
 
 }  // namespace hexisle

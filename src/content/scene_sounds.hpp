@@ -1,5 +1,5 @@
-// The island's sound effects: short generated tones, made once and shared by every part that
-// plays them.
+// The island's sounds: short generated clips and the sea's loop, made once and shared by every
+// part that plays them.
 #pragma once
 
 #include "platform/audio/audio_clip.hpp"
@@ -13,6 +13,7 @@ struct SceneSounds {
     AudioClip piecePicked;
     AudioClip piecePut;
     AudioClip footsteps;
+    AudioClip sea;  // loops under everything
 };
 
 [[nodiscard]] SceneSounds MakeSceneSounds();

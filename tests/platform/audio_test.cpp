@@ -1,4 +1,4 @@
-// Audio: clips and tones, source play/pause/stop/one-shot bookkeeping, mixer groups, backends.
+// Audio: clips, tones, synthesis, play/pause/stop/one-shot bookkeeping, mixer groups, backends.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -11,6 +11,7 @@
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
+#include "platform/audio/clip_synth.hpp"
 #include "platform/audio/silent_audio_backend.hpp"
 #include "platform/audio/tone_generator.hpp"
 #include "platform/core/log.hpp"
@@ -195,6 +196,23 @@ TEST(AudioClip, GeneratedTonesHaveTheirLengthAndStayInBounds) {
     EXPECT_FALSE(a == b) << "equal samples, separate clips";
 }
 
+TEST(AudioClip, SynthesisedLayersSumToThePeakAndStartAndEndInSilence) {
+    ClipRecipe recipe{.seconds = 0.5f, .peak = 0.25f, .sampleRate = 8000};
+    recipe.tones = {
+        {.seconds = 0.3f, .hz = 440.f, .endHz = 330.f, .partials = {{1.f, 1.f}, {2.f, 0.5f}}},
+        {.startSeconds = 0.2f, .seconds = 0.3f, .hz = 660.f}};
+    recipe.noises = {{.startSeconds = 0.1f, .seconds = 0.2f, .lowPassHz = 300.f}};
+    const AudioClip clip = SynthesiseClip("chord", recipe);
+    ASSERT_EQ(clip.frameCount(), 4000u);
+    const auto samples = clip.samples();
+    float peak = 0.f;
+    for (const float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    EXPECT_FLOAT_EQ(peak, 0.25f);
+    EXPECT_EQ(samples.front(), 0.f);
+    EXPECT_EQ(samples.back(), 0.f);
+}
+
 TEST(AudioClip, BadInputIsRefusedWithTheClipsName) {
     const std::vector<std::function<void()>> faults = {
         [] { (void)AudioClip::FromSamples("bad", {0.f}, 0); },
@@ -205,6 +223,15 @@ TEST(AudioClip, BadInputIsRefusedWithTheClipsName) {
         [] { (void)GenerateTone("bad", {.frequencyHz = 30000.f}); },
         [] { (void)GenerateTone("bad", {.seconds = -1.f}); },
         [] { (void)GenerateTone("bad", {.amplitude = 2.f}); },
+        [] { (void)SynthesiseClip("bad", {.peak = 1.5f}); },
+        [] { (void)SynthesiseClip("bad", {.sampleRate = 100}); },
+        [] { (void)SynthesiseClip("bad", {.seconds = 0.1f, .tones = {{.seconds = 0.2f}}}); },
+        [] { (void)SynthesiseClip("bad", {.tones = {{.hz = 30000.f}}}); },
+        [] {
+            (void)SynthesiseClip("bad", {.tones = {{.hz = 8000.f, .partials = {{3.f, 1.f}}}}});
+        },
+        [] { (void)SynthesiseClip("bad", {.noises = {{.level = -1.f}}}); },
+        [] { (void)SynthesiseClip("bad", {.noises = {{.envelope = {.sustain = 2.f}}}}); },
     };
     for (const auto& fault : faults) {
         try {

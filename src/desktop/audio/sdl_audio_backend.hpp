@@ -9,9 +9,9 @@
 
 namespace hexisle {
 
-// Features: one-shots and loops, volume and pitch per voice, pause and seek. Dependencies: SDL2
-// audio (initialised by the window). Calls come from the main thread; the device thread mixes
-// under SDL's device lock.
+// Features: one-shots and loops, volume and pitch per voice, pause and seek, a master limiter
+// at -3 dBFS. Dependencies: SDL2 audio (initialised by the window). Calls come from the main
+// thread; the device thread mixes under SDL's device lock.
 class SdlAudioBackend final : public AudioBackend {
   public:
     static constexpr int kPreferredRate = 48000;
@@ -43,7 +43,7 @@ class SdlAudioBackend final : public AudioBackend {
     class Lock;
 
     std::uint32_t device_ = 0;
-    VoiceMixer mixer_{kPreferredRate};
+    VoiceMixer mixer_{kPreferredRate, kMasterBusLimiter};
 };
 
 }  // namespace hexisle

@@ -1,4 +1,4 @@
-// Linear resampling and summing of voices.
+// Linear resampling and summing of voices into the master bus's limiter.
 #include "desktop/audio/voice_mixer.hpp"
 
 #include <algorithm>
@@ -7,7 +7,8 @@
 
 namespace hexisle {
 
-VoiceMixer::VoiceMixer(int deviceRate) : deviceRate_(deviceRate) {
+VoiceMixer::VoiceMixer(int deviceRate, const LimiterSettings& limiter)
+    : deviceRate_(deviceRate), limiter_(limiter, deviceRate > 0 ? deviceRate : 1) {
     if (deviceRate <= 0)
         throw std::invalid_argument("VoiceMixer needs a positive device rate");
 }
@@ -46,8 +47,7 @@ void VoiceMixer::Mix(std::span<float> stereo) {
         else
             it = voices_.erase(it);
     }
-    for (float& sample : stereo)
-        sample = std::clamp(sample, -1.f, 1.f);
+    limiter_.Process(stereo);
 }
 
 bool VoiceMixer::MixVoice(Voice& voice, std::span<float> stereo, int deviceRate) {

@@ -5,16 +5,18 @@
 #include <map>
 #include <span>
 
+#include "desktop/audio/peak_limiter.hpp"
 #include "platform/audio/audio_backend.hpp"
 #include "platform/audio/audio_clip.hpp"
 
 namespace hexisle {
 
 // Plain data, no device: the SDL backend calls it from its audio thread under its lock.
-// Clips are resampled linearly; a voice that does not loop drops out at its end.
+// Clips are resampled linearly; a voice that does not loop drops out at its end. The sum goes
+// through a peak limiter, hard at full scale unless the caller gives its own master bus.
 class VoiceMixer {
   public:
-    explicit VoiceMixer(int deviceRate);
+    explicit VoiceMixer(int deviceRate, const LimiterSettings& limiter = {});
 
     void Start(VoiceId voice, const AudioClip& clip, const VoiceOutput& output,
                double startSeconds);
@@ -23,8 +25,8 @@ class VoiceMixer {
     void Seek(VoiceId voice, double seconds);
     void Stop(VoiceId voice);
 
-    // Overwrites `stereo` (left, right, left, …) with the sum of the playing voices, each
-    // sample kept inside -1..1.
+    // Overwrites `stereo` (left, right, left, …) with the limited sum of the playing voices,
+    // each sample kept inside the limiter's ceiling.
     void Mix(std::span<float> stereo);
 
     [[nodiscard]] std::size_t voiceCount() const noexcept { return voices_.size(); }
@@ -43,6 +45,7 @@ class VoiceMixer {
 
     std::map<std::uint64_t, Voice> voices_;
     int deviceRate_;
+    PeakLimiter limiter_;
 };
 
 }  // namespace hexisle
