@@ -80,9 +80,11 @@ class Object {
     [[nodiscard]] static void* operator new(std::size_t bytes, std::align_val_t alignment) {
         return ::operator new(bytes, alignment);
     }
-    static void operator delete(void* block, std::size_t bytes,
+    // The global sized forms are declared only with -fsized-deallocation (not clang's default),
+    // so the block goes back through the unsized aligned form every compiler declares.
+    static void operator delete(void* block, std::size_t /*bytes*/,
                                 std::align_val_t alignment) noexcept {
-        ::operator delete(block, bytes, alignment);
+        ::operator delete(block, alignment);
     }
 
     [[nodiscard]] ObjectId id() const noexcept { return id_; }

@@ -146,7 +146,7 @@ void ObjectMemory::Release(void* block, std::size_t bytes) noexcept {
     if (!block)
         return;
     if (kEveryBlockFromHeap || bytes > kLargestBlock) {
-        ::operator delete(block, bytes);
+        ::operator delete(block);  // the sized form needs -fsized-deallocation under clang
         return;
     }
     Chunk* chunk = ChunkOf(block);
