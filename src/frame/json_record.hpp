@@ -29,6 +29,9 @@ struct JsonField {
     std::string_view name;
     Member Class::*member;
 };
+// Spelled out because not every compiler deduces an aggregate's arguments from its members.
+template <class Class, class Member>
+JsonField(std::string_view, Member Class::*) -> JsonField<Class, Member>;
 
 template <class T>
 concept JsonRecord = requires {
