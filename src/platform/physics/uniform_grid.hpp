@@ -76,7 +76,13 @@ class UniformGrid {
     // (RangeOf(area)) or in the list of large ones, that moves or whose bounds meet `area` over
     // the ground plane.
     template <class Visitor>
-    void Query(CellRange range, const Aabb& area, Visitor&& visit, Filter filter = {});
+    void Query(CellRange range, const Aabb& area, Visitor&& visit, Filter filter);
+    // An overload, not a default argument: Filter's member initializers are not usable in a
+    // default argument until UniformGrid is complete.
+    template <class Visitor>
+    void Query(CellRange range, const Aabb& area, Visitor&& visit) {
+        Query(range, area, std::forward<Visitor>(visit), Filter{});
+    }
 
   private:
     static constexpr int kChunkShift = 3;
