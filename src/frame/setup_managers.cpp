@@ -17,8 +17,11 @@ void SetupManagers::Setup() {
         if (!behaviour || &behaviour->gameObject() == &gameObject() || behaviour->IsDestroyed())
             continue;
         auto* manager = dynamic_cast<ISingleton*>(behaviour.get());
-        if (manager && manager->IsCurrent())
-            AddManager(TypeKey{typeid(*behaviour), behaviour->className()}, *manager);
+        if (manager && manager->IsCurrent()) {
+            // Bound first: typeid of a call's result makes the call an evaluated operand.
+            const InitializableBehaviour& found = *behaviour;
+            AddManager(TypeKey{typeid(found), found.className()}, *manager);
+        }
     }
 }
 
