@@ -1,10 +1,10 @@
 # The two set-up commands: `make play` and `make test`; both install what is missing first.
-.PHONY: deps play test bench asan clean
+.PHONY: deps play test bench asan clang clean
 
 deps:
 	@bash deps/install.sh
 
-build/debug/build.ninja build/release/build.ninja build/asan/build.ninja: | deps
+build/debug/build.ninja build/release/build.ninja build/asan/build.ninja build/clang/build.ninja: | deps
 	cmake --preset $(word 2,$(subst /, ,$@)) >/dev/null
 
 play: deps build/release/build.ninja
@@ -22,6 +22,10 @@ bench: deps build/release/build.ninja
 asan: deps build/asan/build.ninja
 	cmake --build --preset asan
 	ctest --preset asan
+
+clang: deps build/clang/build.ninja
+	cmake --build --preset clang
+	ctest --preset clang
 
 clean:
 	rm -rf build
