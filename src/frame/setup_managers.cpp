@@ -40,6 +40,7 @@ void SetupManagers::RemoveDependency(const TypeKey& type, ISingleton& manager) {
     });
     if (it == all.end())
         throw std::logic_error("Dependency not found");
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): Remove erases *it
     const Dependency found = *it;
     dependenciesCollection().Remove(found);
 }
@@ -47,6 +48,7 @@ void SetupManagers::RemoveDependency(const TypeKey& type, ISingleton& manager) {
 void SetupManagers::DestroyDependencies(const std::vector<Dependency>& list) {
     DependenciesCollection& collection = dependenciesCollection();
     while (!list.empty()) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the front is erased
         const Dependency dependency = list.front();
         try {
             ISingleton* manager = dependency.Manager.get();

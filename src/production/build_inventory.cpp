@@ -1,8 +1,6 @@
 // BuildInventory: counts and their store keys, the displayed stack, and the two collect routines.
 #include "production/build_inventory.hpp"
 
-#include "production/build_player_trigger.hpp"
-
 #include <algorithm>
 
 #include "frame/pool_manager.hpp"

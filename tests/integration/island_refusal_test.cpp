@@ -16,7 +16,8 @@
 #include "content/island_loader.hpp"
 #include "run_rig.hpp"
 
-extern char** environ;
+// unistd.h declares it only with _GNU_SOURCE.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace hexisle::integration {
 namespace {
