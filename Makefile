@@ -1,5 +1,5 @@
 # The two set-up commands: `make play` and `make test`; both install what is missing first.
-.PHONY: deps play test bench asan clang clean
+.PHONY: deps play test bench asan clang tidy tidy-changed clean
 
 deps:
 	@bash deps/install.sh
@@ -26,6 +26,14 @@ asan: deps build/asan/build.ninja
 clang: deps build/clang/build.ninja
 	cmake --build --preset clang
 	ctest --preset clang
+
+# clang-tidy with .clang-tidy over the clang build's sources; TIDY_JOBS runs that many at once.
+tidy: deps build/clang/build.ninja
+	.ci/tidy
+
+# Only the sources changed since HEXISLE_TIDY_BASE (default HEAD~1), working tree included.
+tidy-changed: deps build/clang/build.ninja
+	.ci/tidy --changed
 
 clean:
 	rm -rf build
