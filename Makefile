@@ -1,5 +1,5 @@
 # The two set-up commands: `make play` and `make test`; both install what is missing first.
-.PHONY: deps play test bench asan fuzz install uninstall clean
+.PHONY: deps play test bench asan clang tidy tidy-changed fuzz install uninstall clean
 
 # Where `make install` puts the game (XDG: ~/.local/bin, ~/.local/share/...).
 PREFIX ?= $(HOME)/.local
@@ -7,7 +7,8 @@ PREFIX ?= $(HOME)/.local
 deps:
 	@bash deps/install.sh
 
-build/debug/build.ninja build/release/build.ninja build/asan/build.ninja build/fuzz/build.ninja: | deps
+build/debug/build.ninja build/release/build.ninja build/asan/build.ninja build/clang/build.ninja \
+  build/fuzz/build.ninja: | deps
 	cmake --preset $(word 2,$(subst /, ,$@)) >/dev/null
 
 play: deps build/release/build.ninja
@@ -25,6 +26,18 @@ bench: deps build/release/build.ninja
 asan: deps build/asan/build.ninja
 	cmake --build --preset asan
 	ctest --preset asan
+
+clang: deps build/clang/build.ninja
+	cmake --build --preset clang
+	ctest --preset clang
+
+# clang-tidy with .clang-tidy over the clang build's sources; TIDY_JOBS runs that many at once.
+tidy: deps build/clang/build.ninja
+	.ci/tidy
+
+# Only the sources changed since HEXISLE_TIDY_BASE (default HEAD~1), working tree included.
+tidy-changed: deps build/clang/build.ninja
+	.ci/tidy --changed
 
 # Each fuzz target for FUZZ_SECONDS (`FUZZ_SECONDS=60 make fuzz` for a short run), on the cores
 # given (`taskset -c 12-14 make fuzz`).

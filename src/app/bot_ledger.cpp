@@ -182,7 +182,7 @@ std::string ProductionRows(const ProductionTally& tally) {
     for (const StationEarnings& station : tally.stations) {
         std::snprintf(line, sizeof line, "  %-20s hex %3d  %6lld coins  %6lld units by car\n",
                       station.name.c_str(), station.hexId,
-                      static_cast<long long>(station.collectedCoins + station.deliveredCoins),
+                      static_cast<long long>(station.collectedCoins) + station.deliveredCoins,
                       static_cast<long long>(station.unitsReceived));
         rows += line;
     }

@@ -29,7 +29,7 @@ constexpr float kFindAgainSeconds = 1.f;
 int NextUpgradeCost(const Hex& hex) {
     if (!hex.upgrades || hex.IsMaxLevelUpgrade())
         return -1;
-    const auto next = static_cast<std::size_t>(hex.Level_upgrade() + 1);
+    const auto next = static_cast<std::size_t>(hex.Level_upgrade()) + 1;
     const auto& table = hex.upgrades->upgrades;
     return next < table.size() ? table[next].costPurchase : -1;
 }
@@ -340,9 +340,7 @@ void BotPlayer::Act() {
                 Finish(false);
             return;
         case BotTaskKind::FetchKit:
-            if (BotKits::Carried(*handles_.worker))
-                Finish(false);
-            else if (!task_.kit)
+            if (BotKits::Carried(*handles_.worker) || !task_.kit)
                 Finish(false);
             else if (waited > settings_.kitSeconds)
                 Finish(true);

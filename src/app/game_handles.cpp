@@ -32,7 +32,8 @@ Transform* GameHandles::CameraTransform(World& world) {
 }
 
 bool GameHandles::IsReady() const noexcept {
-    return hexManager && hexManager->isInitialized && resources && worker;
+    const HexManager* manager = hexManager.get();  // the checked -> could throw
+    return manager && manager->isInitialized && resources && worker;
 }
 
 }  // namespace hexisle

@@ -26,7 +26,7 @@ constexpr std::string_view kAssetsDirVariable = "HEXISLE_ASSETS_DIR";
 constexpr std::string_view kInstalledAssetsDir = "share/hexisle";
 constexpr std::string_view kIslandFileName = "island.json";
 // Far above any island a designer writes; a runaway file is refused before it is parsed.
-constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} * 1024 * 1024;
 // The schema nests a few levels; reserved sections get room of their own.
 constexpr int kMaxDepth = 32;
 constexpr std::int32_t kFormatVersion = 1;

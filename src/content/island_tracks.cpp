@@ -64,6 +64,7 @@ constexpr std::string_view kPointName = "Point";
     cells.insert(cells.end(), track.roads.begin(), track.roads.end());
     cells.push_back(track.finish);
     std::vector<glm::vec3> points;
+    points.reserve(cells.size());
     for (const HexCoordinates cell : cells)
         points.push_back(HexCellCentre(cell.q, cell.r, cellSize) +
                          glm::vec3(0.f, kHexGroundHeight + kRailLift, 0.f));

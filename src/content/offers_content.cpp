@@ -55,7 +55,6 @@ constexpr std::string_view kTitleName = "Title";
 constexpr std::string_view kLabelName = "Label";
 constexpr std::string_view kTimeName = "Time";
 constexpr std::string_view kAllName = "All";
-constexpr std::string_view kNoThanksName = "NoThx";
 constexpr std::string_view kCostName = "Cost";
 constexpr std::string_view kBuildingName = "Building";
 constexpr std::string_view kIconName = "Icon";

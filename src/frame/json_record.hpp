@@ -29,7 +29,7 @@ struct JsonField {
     std::string_view name;
     Member Class::*member;
 };
-// Spelt out for compilers without deduction for aggregates (clang before 17).
+// Spelled out because not every compiler deduces an aggregate's arguments from its members.
 template <class Class, class Member>
 JsonField(std::string_view, Member Class::*) -> JsonField<Class, Member>;
 

@@ -17,8 +17,11 @@ void SetupManagers::Setup() {
         if (!behaviour || &behaviour->gameObject() == &gameObject() || behaviour->IsDestroyed())
             continue;
         auto* manager = dynamic_cast<ISingleton*>(behaviour.get());
-        if (manager && manager->IsCurrent())
-            AddManager(TypeKey{typeid(*behaviour), behaviour->className()}, *manager);
+        if (manager && manager->IsCurrent()) {
+            // Bound first: typeid of a call's result makes the call an evaluated operand.
+            const InitializableBehaviour& found = *behaviour;
+            AddManager(TypeKey{typeid(found), found.className()}, *manager);
+        }
     }
 }
 
@@ -37,6 +40,7 @@ void SetupManagers::RemoveDependency(const TypeKey& type, ISingleton& manager) {
     });
     if (it == all.end())
         throw std::logic_error("Dependency not found");
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): Remove erases *it
     const Dependency found = *it;
     dependenciesCollection().Remove(found);
 }
@@ -44,6 +48,7 @@ void SetupManagers::RemoveDependency(const TypeKey& type, ISingleton& manager) {
 void SetupManagers::DestroyDependencies(const std::vector<Dependency>& list) {
     DependenciesCollection& collection = dependenciesCollection();
     while (!list.empty()) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the front is erased
         const Dependency dependency = list.front();
         try {
             ISingleton* manager = dependency.Manager.get();

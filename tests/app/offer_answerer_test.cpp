@@ -81,7 +81,7 @@ TEST(OfferAnswerer, TakesTheDoubledCollectAllWhileAnAdIsLoadedAndTheAdPaysAfterI
     EXPECT_EQ(figures.coinsTaken, 2 * worth);
     EXPECT_EQ(figures.adsWatched, 0) << "the advertisement is still on screen";
 
-    offers.rig.Seconds(SimulatedAdSettings{}.showSeconds + 0.5f);
+    offers.rig.Seconds(static_cast<float>(SimulatedAdSettings{}.showSeconds + 0.5f));
     EXPECT_EQ(offers.tally.Figures().of(OfferKind::CollectAll).adsWatched, 1);
 }
 

@@ -1,6 +1,7 @@
 // Tests of the pixel buffer, its lines and PNG file, and the progress chart drawn into it.
 #include "app/progress_chart.hpp"
 
+#include <cstddef>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ TEST(PixelImage, WritesAPngThatReadsBackTheSame) {
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(width, 7);
     EXPECT_EQ(height, 5);
-    const unsigned char* red = pixels + (2 * 7 + 3) * 3;
+    const unsigned char* red = pixels + std::ptrdiff_t{2 * 7 + 3} * 3;
     EXPECT_EQ((Rgb{red[0], red[1], red[2]}), kRed);
     EXPECT_EQ(pixels[0], 255);
     stbi_image_free(pixels);

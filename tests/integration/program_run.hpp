@@ -17,7 +17,8 @@
 
 #include "run_rig.hpp"
 
-extern char** environ;
+// unistd.h declares it only with _GNU_SOURCE.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace hexisle::integration {
 

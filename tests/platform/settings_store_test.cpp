@@ -322,7 +322,7 @@ TEST(SettingsStoreTest, FilesThatAreNotOurStoreAreRefusedByName) {
 
     const TempFolder folder;
     std::ofstream(folder / "file") << "x";
-    EXPECT_THROW(SettingsStore::Open(folder / "file/settings.db"), SettingsStoreError);
+    EXPECT_THROW((void)SettingsStore::Open(folder / "file/settings.db"), SettingsStoreError);
 }
 
 TEST(SettingsStoreTest, AStoreOfTheFirstFormatIsReadAndUpgradedInPlace) {
@@ -437,8 +437,8 @@ TEST(SettingsStoreTest, DefaultPathFollowsTheXdgDataFolder) {
         EXPECT_EQ(DefaultSettingsPath(c.xdg, c.home), fs::path(c.expected))
             << (c.xdg ? c.xdg : "unset");
     }
-    EXPECT_THROW(DefaultSettingsPath(nullptr, nullptr), SettingsStoreError);
-    EXPECT_THROW(DefaultSettingsPath("relative", ""), SettingsStoreError);
+    EXPECT_THROW((void)DefaultSettingsPath(nullptr, nullptr), SettingsStoreError);
+    EXPECT_THROW((void)DefaultSettingsPath("relative", ""), SettingsStoreError);
 }
 
 }  // namespace

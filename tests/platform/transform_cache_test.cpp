@@ -35,6 +35,7 @@ struct ChainOfThree {
 // Bit for bit, so that a squashed chain's NaNs compare too.
 template <class Value>
 bool SameBits(const Value& a, const Value& b) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared
     return std::memcmp(&a, &b, sizeof(Value)) == 0;
 }
 

@@ -3,8 +3,8 @@
 
 namespace hexisle {
 
-Frustum::Frustum(const glm::mat4& m) : everything_(false) {
-    const glm::mat4 t = glm::transpose(m);  // rows of m as columns
+Frustum::Frustum(const glm::mat4& viewProjection) : everything_(false) {
+    const glm::mat4 t = glm::transpose(viewProjection);  // its rows as columns
     planes_ = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
     for (glm::vec4& plane : planes_)
         plane /= glm::length(glm::vec3(plane));

@@ -113,7 +113,7 @@ class UniformGrid {
     };
     using Cell = std::vector<Entry>;
     struct Chunk {
-        std::array<Cell, kChunkSide * kChunkSide> cells;
+        std::array<Cell, std::size_t{kChunkSide} * kChunkSide> cells;
     };
 
     // Chunk numbers stay within 28 bits (cells are clamped to a billion), and layer bits in 8.

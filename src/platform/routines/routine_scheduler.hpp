@@ -87,7 +87,7 @@ class RoutineScheduler {
     [[nodiscard]] bool IsResuming(std::uint32_t slot) const noexcept;
     void NextGeneration(std::uint32_t slot) noexcept;
     void Resume(const Ticket& ticket);
-    void Free(std::uint32_t slot);
+    void Free(std::uint32_t index);
     void ResumeDueTimed(TimedWaitQueue& queue, double now);
     void ResumeFrameWaiters();
     void CheckConditions();

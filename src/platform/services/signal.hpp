@@ -42,6 +42,7 @@ class Signal {
         } else {
             auto held = std::make_unique<Callback>(std::forward<F>(callable));
             const Callback* address = held.get();
+            // NOLINTNEXTLINE(bugprone-sizeof-expression): the pointer itself is what is held
             std::memcpy(slot.storage.data(), &address, sizeof(address));
             slot.invoke = reinterpret_cast<Slots::Invoke>(&CallHeld);
             slot.release = &ReleaseHeld;
@@ -94,7 +95,7 @@ class Signal {
 
     static const Callback* HeldIn(const Storage& storage) noexcept {
         const Callback* held = nullptr;
-        std::memcpy(&held, storage.data(), sizeof(held));
+        std::memcpy(&held, storage.data(), sizeof(held));  // NOLINT(bugprone-sizeof-expression)
         return held;
     }
     static void CallHeld(const Storage& storage, Args... args) {

@@ -70,7 +70,7 @@ AdInfo SimulatedAdSdk::InfoFor(AdFormat format, std::string_view adUnitId,
 
 void SimulatedAdSdk::Load(AdFormat format, std::string_view adUnitId) {
     const std::string unit(adUnitId);
-    auto fail = [this, format, unit](AdErrorCode code, std::string message) {
+    auto fail = [this, format, unit](AdErrorCode code, const std::string& message) {
         Queue(0.0, [this, format, unit, code, message] {
             events(format).loadFailed.Raise(unit, AdError{code, message});
         });

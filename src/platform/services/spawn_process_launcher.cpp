@@ -10,7 +10,8 @@
 
 #include "platform/core/log.hpp"
 
-extern char** environ;
+// unistd.h declares it only with _GNU_SOURCE.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace hexisle {
 namespace {

@@ -21,7 +21,8 @@ enum class TextAnchor {
 }
 // 0 bottom, 0.5 middle, 1 top.
 [[nodiscard]] constexpr float VerticalFraction(TextAnchor anchor) noexcept {
-    return 1.f - static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f;
+    const int row = static_cast<int>(anchor) / 3;  // rows of three, from the top
+    return 1.f - static_cast<float>(row) * 0.5f;
 }
 
 }  // namespace hexisle
