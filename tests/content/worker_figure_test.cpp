@@ -1,0 +1,39 @@
+// The worker figure at each kind of generator plays that kind's work, and its building breathes.
+#include "content/worker_figure.hpp"
+
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "platform/animation/animator.hpp"
+#include "platform/scene/world.hpp"
+
+namespace hexisle {
+namespace {
+
+TEST(WorkerFigure, EachGeneratorKindPlaysItsWorkAndTheBuildingBreathes) {
+    const struct {
+        HexType kind;
+        std::string_view state;
+    } cases[] = {{HexType::State_Farm, "Farm"},       {HexType::State_Wood, "Lumber"},
+                 {HexType::State_Seafood, "Fishing"}, {HexType::State_Mines, "Mine"},
+                 {HexType::State_Gold, "Mine"},       {HexType::State_Oil, "Oil"}};
+    for (const auto& [kind, state] : cases) {
+        World world;
+        GameObject* building = nullptr;
+        GameObject* figure = nullptr;
+        {
+            const World::CreationBatch batch(world);
+            building = &world.CreateObject("Visual");
+            figure = &world.CreateObject("WorkerFigure");
+            AddWorkerFigureAnimation(*figure, kind, building->transform());
+        }
+        world.Step(0.3f);
+        EXPECT_EQ(figure->GetComponent<Animator>()->currentState(), state)
+            << static_cast<int>(kind);
+        EXPECT_GT(building->transform().localScale().y, 1.f);
+    }
+}
+
+}  // namespace
+}  // namespace hexisle
