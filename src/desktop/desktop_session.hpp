@@ -50,7 +50,8 @@ class DesktopSession {
     [[nodiscard]] ScreenMapping mapping() const;
 
   private:
-    void HandleFunctionKey(int keycode);
+    // False for a key the window leaves to the game.
+    bool HandleFunctionKey(int keycode);
     // True when an ad shows: the pointer event was its (a press closes it or counts a click).
     bool TapShowingAd(const SDL_Event& event);
     void SyncScreen();

@@ -19,6 +19,7 @@ enum class Key {
     Escape,
     Tab,
     Backquote,
+    F3,
     Count,  // not a key: the number of keys
 };
 
