@@ -5,6 +5,7 @@
 
 #include "content/cameras.hpp"
 #include "content/content_layers.hpp"
+#include "content/help_content.hpp"
 #include "content/hex_prefab.hpp"
 #include "content/interface_panels.hpp"
 #include "content/interface_prefab.hpp"
@@ -46,6 +47,8 @@ void BuildGameScene(World& world, const SceneAssets& assets) {
     AddIslandKits(world, island, hexes);
     AddStoreHex(world, island, panels);
     AddIslandTracks(world, island, assets.resources.container);
+    if (GameObject* canvas = world.Find(std::string(kCanvasName)))
+        AddHelpAndBackKey(*canvas, panels.storePanel);
 }
 
 void StartAbilitySystems(World& world) {
