@@ -5,6 +5,7 @@
 
 #include "content/cameras.hpp"
 #include "content/content_layers.hpp"
+#include "content/guide_content.hpp"
 #include "content/help_content.hpp"
 #include "content/hex_prefab.hpp"
 #include "content/interface_panels.hpp"
@@ -49,6 +50,7 @@ void BuildGameScene(World& world, const SceneAssets& assets) {
     AddIslandTracks(world, island, assets.resources.container);
     if (GameObject* canvas = world.Find(std::string(kCanvasName)))
         AddHelpAndBackKey(*canvas, panels.storePanel);
+    AddGuide(world, *parts.worker);
 }
 
 void StartAbilitySystems(World& world) {
