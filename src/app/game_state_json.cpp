@@ -7,6 +7,7 @@
 #include "app/control_store_json.hpp"
 #include "content/island_names.hpp"
 #include "content/start_scene.hpp"
+#include "interface/guide/first_minute_guide.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "production/build_inventory.hpp"
@@ -22,6 +23,17 @@
 
 namespace hexisle {
 namespace {
+
+// The step, and the hex and line the marker shows, null while it shows none.
+Json GuideJson(World& world) {
+    const FirstMinuteGuide* guide = world.FindObjectOfType<FirstMinuteGuide>();
+    if (!guide)
+        return nullptr;
+    const Hex* target = guide->target();
+    return {{"step", NameOf(guide->step())},
+            {"hex", target ? Json(target->hexId) : Json(nullptr)},
+            {"line", target ? Json(std::string(guide->shownLine())) : Json(nullptr)}};
+}
 
 Json StockOf(Hex& hex) {
     Json stock = Json::object();
@@ -107,6 +119,7 @@ Json GameStateJson(World& world, const GameHandles& handles) {
     state["store"] = StoreJson(world, state["coins"].get<int>());
     state["consent"] = {{"open", world.Find(kPrivacyWindowPath) != nullptr},
                         {"button", kPrivacyAcceptButtonPath}};
+    state["guide"] = GuideJson(world);
     return state;
 }
 

@@ -7,6 +7,7 @@
 #include "content/converter_parts.hpp"
 #include "content/scene_palette.hpp"
 #include "content/shape_mesh.hpp"
+#include "content/worker_figure.hpp"
 #include "content/world_button.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/sphere_collider.hpp"
@@ -179,6 +180,7 @@ void AddGenerator(GameObject& root, const BuildingKit& kit) {
         Mesh::Capsule(kFigureRadius * kit.cellSize, 2.f * kFigureHeight * kit.cellSize),
         ScenePalette::kWorkerFigure);
     mining._worker = figure;
+    AddWorkerFigureAnimation(figure, kit.data.hexType, *root.GetComponent<Build>()->visual);
 }
 
 void AddSiteSeller(GameObject& root, const BuildingKit& kit) {

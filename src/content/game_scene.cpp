@@ -5,6 +5,8 @@
 
 #include "content/cameras.hpp"
 #include "content/content_layers.hpp"
+#include "content/guide_content.hpp"
+#include "content/help_content.hpp"
 #include "content/hex_prefab.hpp"
 #include "content/interface_panels.hpp"
 #include "content/interface_prefab.hpp"
@@ -46,6 +48,9 @@ void BuildGameScene(World& world, const SceneAssets& assets) {
     AddIslandKits(world, island, hexes);
     AddStoreHex(world, island, panels);
     AddIslandTracks(world, island, assets.resources.container);
+    if (GameObject* canvas = world.Find(std::string(kCanvasName)))
+        AddHelpAndBackKey(*canvas, panels.storePanel);
+    AddGuide(world, *parts.worker);
 }
 
 void StartAbilitySystems(World& world) {

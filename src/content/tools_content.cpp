@@ -1,5 +1,5 @@
-// The readouts along the canvas's lower edge; the cheats button beside the haptics switch and
-// its panel under the bonus countdowns, clear of the resource tabs on the right.
+// The readouts along the canvas's lower edge, shown with cheats or F3; the cheats button beside the
+// haptics switch and its panel under the bonus countdowns, clear of the resource tabs on the right.
 #include "content/tools_content.hpp"
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "content/interface_boxes.hpp"
 #include "content/scene_palette.hpp"
 #include "interface/tools/cheats_manager.hpp"
+#include "interface/tools/developer_readouts.hpp"
 #include "interface/tools/dynamic_resolution.hpp"
 #include "interface/tools/fps_count.hpp"
 #include "platform/scene/world.hpp"
@@ -21,6 +22,7 @@ namespace {
 constexpr glm::vec2 kLabelSize{320.f, 32.f};
 constexpr glm::vec2 kFpsAt{16.f, 16.f};
 constexpr glm::vec2 kResolutionAt{16.f, 52.f};
+constexpr glm::vec2 kKeysAt{16.f, 88.f};
 constexpr glm::vec2 kCheatsButtonSize{120.f, 56.f};
 constexpr glm::vec2 kCheatsButtonAt{182.f, -16.f};
 constexpr glm::vec2 kCheatsPanelSize{280.f, 256.f};
@@ -33,6 +35,7 @@ constexpr Color kCheatsPanelColor{0.f, 0.f, 0.f, 0.6f};
 
 constexpr std::string_view kLabelName = "Label";
 constexpr std::string_view kCheatsLabel = "Cheats";
+constexpr std::string_view kKeysHint = "F1 inspector / F3 readouts";
 constexpr std::string_view kAddMoneyLabel = "+10000 coins";
 constexpr std::string_view kSpeedUpLabel = "Fast walk";
 constexpr std::string_view kSpeedDefaultLabel = "Normal walk";
@@ -79,6 +82,11 @@ void AddTools(GameObject& canvas, bool cheatsEnabled) {
     fps.gameObject().AddComponent<FPScount>().fpsText = fps;
     Text& resolution = Readout(canvas, kResolutionLabelName, kResolutionAt);
     resolution.gameObject().AddComponent<DynamicResolution>().screenText = resolution;
+    Text& keys = Readout(canvas, kKeysLabelName, kKeysAt);
+    keys.SetText(std::string(kKeysHint));
+    auto& readouts = canvas.AddComponent<DeveloperReadouts>();
+    readouts.shown = cheatsEnabled;
+    readouts.texts = {fps, resolution, keys};
 
     GameObject& panel =
         Corner(canvas, kCheatsPanelName, {0.f, 1.f}, kCheatsPanelSize, kCheatsPanelAt);

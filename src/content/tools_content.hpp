@@ -10,6 +10,7 @@ class GameObject;
 
 inline constexpr std::string_view kFpsLabelName = "FPScount";
 inline constexpr std::string_view kResolutionLabelName = "DynamicResolution";
+inline constexpr std::string_view kKeysLabelName = "KeyHints";
 inline constexpr std::string_view kCheatsButtonName = "CheatsButton";
 inline constexpr std::string_view kCheatsPanelName = "CheatsPanel";
 inline constexpr std::string_view kAddMoneyButtonName = "AddMoney";

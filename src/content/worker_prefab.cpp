@@ -8,6 +8,7 @@
 
 #include "content/content_layers.hpp"
 #include "content/scene_palette.hpp"
+#include "content/worker_figure.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/animation/animator_controller.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -15,6 +16,7 @@
 #include "platform/physics/sphere_collider.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
+#include "production/animation_trigger.hpp"
 #include "worker/ability_player_animate.hpp"
 #include "worker/char_trigger_ability.hpp"
 #include "worker/collecter_ability.hpp"
@@ -49,6 +51,28 @@ constexpr std::string_view kKitPointName = "KitPoint";
 constexpr std::array<std::string_view, 7> kMiningParameters{
     "MineNone", "MineFarm", "MineMines", "MineSeafood", "MineGold", "MineWood", "MineOil"};
 
+// The work of the kind the worker mines at, each set by its kind's parameter; the plain mining
+// state while none is set.
+AnimatorLayer MiningLayer() {
+    AnimatorLayer mining;
+    mining.name = std::string(kMiningLayerName);
+    mining.defaultWeight = 0.f;
+    mining.states.emplace_back(std::string(kMiningState), kMiningSeconds);
+    std::vector<AnimatorCondition> noneSet;
+    for (std::size_t kind = 1; kind < kMiningParameters.size(); ++kind) {
+        const std::string parameter(kMiningParameters[kind]);
+        const std::string work(AnimationTrigger::StateName(WorkFor(static_cast<HexType>(kind))));
+        // Two kinds of mine share one work.
+        if (std::none_of(mining.states.begin(), mining.states.end(),
+                         [&work](const AnimatorState& state) { return state.name == work; }))
+            mining.states.emplace_back(work, kMiningSeconds);
+        mining.transitions.push_back({"", work, {{parameter, AnimatorConditionMode::If}}});
+        noneSet.emplace_back(parameter, AnimatorConditionMode::IfNot);
+    }
+    mining.transitions.push_back({"", std::string(kMiningState), std::move(noneSet)});
+    return mining;
+}
+
 std::shared_ptr<const AnimatorController> WorkerAnimations() {
     auto controller = std::make_shared<AnimatorController>();
     controller->name = std::string(kControllerName);
@@ -56,11 +80,7 @@ std::shared_ptr<const AnimatorController> WorkerAnimations() {
     base.name = std::string(kBaseLayerName);
     base.states = {AnimatorState(std::string(kIdleState)),
                    AnimatorState(std::string(kMoveState), kWalkStepSeconds)};
-    AnimatorLayer mining;
-    mining.name = std::string(kMiningLayerName);
-    mining.defaultWeight = 0.f;
-    mining.states = {AnimatorState(std::string(kMiningState), kMiningSeconds)};
-    controller->layers = {std::move(base), std::move(mining)};
+    controller->layers = {std::move(base), MiningLayer()};
     for (const std::string_view parameter : kMiningParameters)
         controller->parameters.emplace_back(std::string(parameter), AnimatorParameterType::Bool);
     controller->Validate();

@@ -149,10 +149,8 @@ bool DesktopSession::PumpEvents(int waitMilliseconds) {
         if (event.type == SDL_WINDOWEVENT)
             continue;
         if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym >= SDLK_F1 &&
-            event.key.keysym.sym <= SDLK_F12) {
-            HandleFunctionKey(event.key.keysym.sym);
+            event.key.keysym.sym <= SDLK_F12 && HandleFunctionKey(event.key.keysym.sym))
             continue;
-        }
         const bool pointerEvent = event.type == SDL_MOUSEBUTTONDOWN ||
                                   event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONUP;
         // A showing ad covers the game: presses go to it, a drag begun before keeps going.
@@ -170,21 +168,22 @@ bool DesktopSession::PumpEvents(int waitMilliseconds) {
     return true;
 }
 
-void DesktopSession::HandleFunctionKey(int keycode) {
+bool DesktopSession::HandleFunctionKey(int keycode) {
     switch (keycode) {
         case SDLK_F1:
             debugViewOpen_ = !debugViewOpen_;
-            break;
+            return true;
         case SDLK_F11:
             window_.SetFullScreen(!window_.fullScreen());
             SyncScreen();
             RememberWindow();
-            break;
+            return true;
         case SDLK_F12:
             screenshotAsked_ = true;
-            break;
+            return true;
         default:
-            break;
+            // The game's own keys (F3, the readouts) go on as key events.
+            return false;
     }
 }
 

@@ -60,7 +60,8 @@ class DesktopSession {
     [[nodiscard]] ScreenMapping mapping() const;
 
   private:
-    void HandleFunctionKey(int keycode);
+    // False for a key the window leaves to the game.
+    bool HandleFunctionKey(int keycode);
     // True for the events that end the session.
     bool HandleWindowEvent(const SDL_Event& event);
     void RememberWindow();

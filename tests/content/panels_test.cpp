@@ -31,14 +31,6 @@
 namespace hexisle::content_test {
 namespace {
 
-// The mill, for sale beside the home hex, carries the store.
-IslandData StoreIsland() {
-    IslandData island = SmallIsland();
-    island.store = Json::parse(
-        R"({"hex": [-1, 0], "speedCosts": [10, 20, 40, 80], "capacityCosts": [15, 30, 60, 120]})");
-    return island;
-}
-
 TEST(GameScenePanels, TheStoreSellsEachUpgradeKindAtItsFirstPriceOnTheStoreHex) {
     SceneRig rig(StoreIsland());
     rig.StartUp();

@@ -91,4 +91,12 @@ inline IslandData SmallIsland() {
     return island;
 }
 
+// The mill, for sale beside the home hex, carries the store.
+inline IslandData StoreIsland() {
+    IslandData island = SmallIsland();
+    island.store = Json::parse(
+        R"({"hex": [-1, 0], "speedCosts": [10, 20, 40, 80], "capacityCosts": [15, 30, 60, 120]})");
+    return island;
+}
+
 }  // namespace hexisle::content_test

@@ -15,6 +15,7 @@
 
 #include "content/content_options.hpp"
 #include "content/game_scene.hpp"
+#include "content/help_content.hpp"
 #include "content/island_loader.hpp"
 #include "content/start_scene.hpp"
 #include "content/store_content.hpp"
@@ -303,6 +304,11 @@ TEST_P(PanelScreenshots, EachPanelShowsLegiblyInItsPlace) {
     Click(canvas + std::string(kCheatsButtonName));
     Frames(1);
     Shoot("cheats_panel", {PartAt(world, canvas + std::string(kCheatsPanelName))});
+    Click(canvas + std::string(kCheatsButtonName));
+
+    Click(canvas + std::string(kHelpButtonName));
+    Frames(1);
+    Shoot("help_panel", {PartAt(world, canvas + std::string(kHelpPanelName))});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PanelScreenshots,

@@ -135,6 +135,32 @@ TEST_F(ControlRun, TappingASiteButtonByItsPathBuysTheBuilding) {
     EXPECT_EQ(after["coins"].get<int>(), coins - (*site)["buildPrice"].get<int>());
 }
 
+TEST_F(ControlRun, TheGuideShowsAHexForSaleThenTheFarmAndStaysGoneAfterTheFirstCollection) {
+    const Json fresh = State();
+    const Json& guide = fresh["guide"];
+    EXPECT_EQ(guide["step"], "buy");
+    EXPECT_EQ(guide["line"], "Stand here to buy");
+    ASSERT_TRUE(guide["hex"].is_number()) << guide.dump();
+    const int forSale = guide["hex"];
+    const Json& hex = fresh["hexes"][static_cast<std::size_t>(forSale)];
+    EXPECT_EQ(hex["state"], "ToBuy");
+    EXPECT_LE(hex["price"].get<int>(), fresh["coins"].get<int>()) << "one the coins pay";
+
+    ASSERT_TRUE(WalkTo(forSale)["ok"].get<bool>());
+    ASSERT_TRUE(Ask(R"({"cmd":"step","seconds":4})")["ok"].get<bool>());
+    const int farm = HexNamed(fresh, "Hex_0_0");
+    EXPECT_EQ(State()["guide"],
+              Json({{"step", "collect"}, {"hex", farm}, {"line", "Walk here to collect"}}));
+    ASSERT_TRUE(WalkTo(farm)["ok"].get<bool>());
+    ASSERT_TRUE(Ask(R"({"cmd":"step","seconds":1})")["ok"].get<bool>());
+    EXPECT_EQ(State()["guide"], Json({{"step", "done"}, {"hex", nullptr}, {"line", nullptr}}));
+
+    session.reset();
+    game.reset();
+    Start(false);
+    EXPECT_EQ(State()["guide"]["step"], "done");
+}
+
 TEST_F(ControlRun, BadRequestsGetAnErrorAnswerThatChangesNothing) {
     const PopUpCollectAll& collect = *PopUpManager::Instance()->popUpCollect;
     const std::string hiddenOfferButton = TapPath(collect.ButtonReject->gameObject());

@@ -47,6 +47,10 @@ std::optional<Key> KeyFromSdl(int keycode) noexcept {
             return Key::Tab;
         case SDLK_BACKQUOTE:
             return Key::Backquote;
+        case SDLK_h:
+            return Key::H;
+        case SDLK_F3:
+            return Key::F3;
         default:
             return std::nullopt;
     }

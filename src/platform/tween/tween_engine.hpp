@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -38,9 +39,11 @@ class TweenEngine {
                                        float seconds);
     [[nodiscard]] TweenHandle AddJump(Transform& transform, bool local, glm::vec3 to, float height,
                                       int jumps, float seconds);
+    // Without a seed the shake draws one from the shared random stream.
     [[nodiscard]] TweenHandle AddShake(Transform& transform, ShakeProperty property, float seconds,
                                        glm::vec3 strength, int vibrato, float randomnessDegrees,
-                                       bool fadeOut);
+                                       bool fadeOut,
+                                       std::optional<std::uint32_t> seed = std::nullopt);
     // A sequence with a link ends silently when the link is destroyed.
     [[nodiscard]] TweenHandle AddSequence(const Object* link);
 

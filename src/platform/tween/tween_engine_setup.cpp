@@ -144,7 +144,7 @@ TweenHandle TweenEngine::AddJump(Transform& transform, bool local, glm::vec3 to,
 
 TweenHandle TweenEngine::AddShake(Transform& transform, ShakeProperty property, float seconds,
                                   glm::vec3 strength, int vibrato, float randomnessDegrees,
-                                  bool fadeOut) {
+                                  bool fadeOut, std::optional<std::uint32_t> seed) {
     RequireFinite(strength, "Shake strength");
     ShakeTween record;
     record.head = HeadFor(transform.id(), seconds);
@@ -156,8 +156,9 @@ TweenHandle TweenEngine::AddShake(Transform& transform, ShakeProperty property, 
     record.pattern.randomnessDegrees = std::clamp(randomnessDegrees, 0.f, 180.f);
     record.pattern.fadeOut = fadeOut;
     record.pattern.segments = ShakePattern::SegmentsFor(vibrato, seconds);
-    record.pattern.SetSeed(
-        static_cast<std::uint32_t>(Random::Shared().Range(0, std::numeric_limits<int>::max())));
+    record.pattern.SetSeed(seed ? *seed
+                                : static_cast<std::uint32_t>(
+                                      Random::Shared().Range(0, std::numeric_limits<int>::max())));
     return Register(shakes_, TweenKind::Shake, std::move(record));
 }
 

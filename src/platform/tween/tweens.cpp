@@ -87,14 +87,17 @@ Tween Tweens::ShakePosition(Transform& transform, float seconds, float strength,
 }
 
 Tween Tweens::ShakeScale(Transform& transform, float seconds, glm::vec3 strength, int vibrato,
-                         float randomnessDegrees, bool fadeOut) const {
+                         float randomnessDegrees, bool fadeOut,
+                         std::optional<std::uint32_t> seed) const {
     return Made(engine_->AddShake(transform, ShakeProperty::LocalScale, seconds, strength, vibrato,
-                                  randomnessDegrees, fadeOut));
+                                  randomnessDegrees, fadeOut, seed));
 }
 
 Tween Tweens::ShakeScale(Transform& transform, float seconds, float strength, int vibrato,
-                         float randomnessDegrees, bool fadeOut) const {
-    return ShakeScale(transform, seconds, glm::vec3(strength), vibrato, randomnessDegrees, fadeOut);
+                         float randomnessDegrees, bool fadeOut,
+                         std::optional<std::uint32_t> seed) const {
+    return ShakeScale(transform, seconds, glm::vec3(strength), vibrato, randomnessDegrees, fadeOut,
+                      seed);
 }
 
 Tween Tweens::Tint(ColorProperty& target, Color color, float seconds) const {

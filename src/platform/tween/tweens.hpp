@@ -1,7 +1,9 @@
 // Tweens: how game code starts tweens, e.g. Tweens::Of(world).LocalMove(t, to, 0.5f).SetEase(..).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -50,10 +52,14 @@ class Tweens {
                         float randomnessDegrees = 90.f, bool fadeOut = true) const;
     Tween ShakePosition(Transform& transform, float seconds, float strength, int vibrato = 10,
                         float randomnessDegrees = 90.f, bool fadeOut = true) const;
+    // A seeded shake leaves the shared random stream alone, so a purely decorative one cannot
+    // change what the game draws from it.
     Tween ShakeScale(Transform& transform, float seconds, glm::vec3 strength, int vibrato = 10,
-                     float randomnessDegrees = 90.f, bool fadeOut = true) const;
+                     float randomnessDegrees = 90.f, bool fadeOut = true,
+                     std::optional<std::uint32_t> seed = std::nullopt) const;
     Tween ShakeScale(Transform& transform, float seconds, float strength, int vibrato = 10,
-                     float randomnessDegrees = 90.f, bool fadeOut = true) const;
+                     float randomnessDegrees = 90.f, bool fadeOut = true,
+                     std::optional<std::uint32_t> seed = std::nullopt) const;
 
     // --- colours of anything tintable (texts, images, sprites, renderers)
     Tween Tint(ColorProperty& target, Color color, float seconds) const;

@@ -1,4 +1,5 @@
-// Keys the desktop front-end reports: what steering and the debug tools listen to.
+// Keys the desktop front-end reports: what steering, the help, the back key and the debug tools
+// listen to.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,8 @@ enum class Key {
     Escape,
     Tab,
     Backquote,
+    H,
+    F3,
     Count,  // not a key: the number of keys
 };
 

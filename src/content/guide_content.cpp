@@ -1,0 +1,44 @@
+// The guide's marker: a bouncing ball with a world label above it.
+#include "content/guide_content.hpp"
+
+#include <string>
+
+#include "interface/guide/first_minute_guide.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/text.hpp"
+#include "world/character.hpp"
+
+namespace hexisle {
+namespace {
+
+constexpr float kPointerRadius = 0.22f;
+constexpr glm::vec3 kLineAbove{0.f, 0.75f, 0.f};
+constexpr int kLineFontSize = 30;
+constexpr Color kGuideColor{1.f, 0.78f, 0.1f, 1.f};
+
+constexpr std::string_view kPointerName = "Pointer";
+constexpr std::string_view kLineName = "Line";
+
+}  // namespace
+
+void AddGuide(World& world, Character& worker) {
+    GameObject& root = world.CreateObject(std::string(kGuideName));
+    GameObject& marker = world.CreateObject(std::string(kGuideMarkerName), &root.transform());
+    GameObject& pointer = world.CreateObject(std::string(kPointerName), &marker.transform());
+    pointer.AddComponent<MeshRenderer>(Mesh::Sphere(kPointerRadius), kGuideColor);
+    GameObject& lineHolder = world.CreateObject(std::string(kLineName), &marker.transform());
+    lineHolder.transform().SetLocalPosition(kLineAbove);
+    auto& line = lineHolder.AddComponent<Text>();
+    line.SetFontSize(kLineFontSize);
+    line.SetColor(kGuideColor);
+    marker.SetActive(false);
+
+    auto& guide = root.AddComponent<FirstMinuteGuide>();
+    guide.marker = marker;
+    guide.pointer = pointer.transform();
+    guide.line = line;
+    guide.worker = worker.transform();
+}
+
+}  // namespace hexisle
