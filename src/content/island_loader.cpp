@@ -319,7 +319,7 @@ std::filesystem::path DefaultIslandPath() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const std::filesystem::path installed =
+        std::filesystem::path installed =
             program.parent_path().parent_path() / kInstalledAssetsDir / kIslandFileName;
         if (std::filesystem::is_regular_file(installed, error))
             return installed;

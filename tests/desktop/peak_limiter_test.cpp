@@ -39,8 +39,9 @@ TEST(PeakLimiter, HoldsABurstUnderTheCeilingAndLetsQuietSignalThrough) {
 
     const float ceiling = kMasterBusLimiter.ceiling;
     const auto second = [&](int index) {
-        return std::span<const float>(output).subspan(static_cast<std::size_t>(index) * kRate * 2,
-                                                      kRate * 2);
+        const std::size_t samples = static_cast<std::size_t>(kRate) * 2;
+        return std::span<const float>(output).subspan(static_cast<std::size_t>(index) * samples,
+                                                      samples);
     };
     EXPECT_TRUE(std::equal(second(0).begin(), second(0).end(), input.begin()))
         << "under the threshold nothing changes";
