@@ -3,8 +3,11 @@
 
 #include <string>
 
+#include "content/building_models.hpp"
 #include "content/content_layers.hpp"
 #include "content/converter_parts.hpp"
+#include "content/figure_models.hpp"
+#include "content/level_model_fit.hpp"
 #include "content/scene_palette.hpp"
 #include "content/shape_mesh.hpp"
 #include "content/world_button.hpp"
@@ -38,7 +41,6 @@ constexpr float kVolumeHeight = 0.5f;
 constexpr float kUpgradePointFront = 0.6f;
 constexpr float kUpgradePointRadius = 0.35f;
 constexpr float kUpgradeMarkerHeight = 0.02f;
-constexpr float kFigureRadius = 0.12f;
 constexpr float kFigureHeight = 0.5f;
 constexpr float kFigureSide = 0.5f;
 constexpr float kFxRadius = 0.7f;
@@ -46,6 +48,7 @@ constexpr int kStockFontSize = 22;
 
 constexpr std::string_view kVisualName = "Visual";
 constexpr std::string_view kSiteName = "Site";
+constexpr std::string_view kModelName = "Model";
 constexpr std::string_view kOpenSoundName = "OpenSound";
 constexpr std::string_view kStockPointName = "StockPoint";
 constexpr std::string_view kPlayerTriggerName = "PlayerTrigger";
@@ -134,8 +137,18 @@ void AddBuildingLook(GameObject& root, const BuildingKit& kit) {
     // The finished building takes the look of each bought level through the upgrade seller,
     // which swaps this filter's mesh.
     GameObject& visual = Part(root, kVisualName, kit.cellSize * glm::vec3(0.f, kBodyHeight, 0.f));
-    visual.AddComponent<MeshFilter>(Mesh::Box(glm::vec3(0.6f * kit.cellSize)));
-    visual.AddComponent<MeshRenderer>().SetColor(ScenePalette::BuildingColor(kit.data.buildType));
+    auto& levelLook = visual.AddComponent<MeshFilter>(Mesh::Box(glm::vec3(0.6f * kit.cellSize)));
+    auto& plain = visual.AddComponent<MeshRenderer>();
+    plain.SetColor(ScenePalette::BuildingColor(kit.data.buildType));
+    // The level look sizes the model and is not drawn itself.
+    plain.SetVisible(false);
+    GameObject& model = Part(visual, kModelName, kit.cellSize * glm::vec3(0.f, -kBodyHeight, 0.f));
+    model.AddComponent<MeshRenderer>(
+        Mesh::FromModel(kit.model ? kit.model : BuildingModel(kit.data)));
+    auto& fit = visual.AddComponent<LevelModelFit>();
+    fit.level = levelLook;
+    fit.model = model.transform();
+    fit.cellSize = kit.cellSize;
     visual.SetActive(false);
     build.visual = visual.transform();
     GameObject& site = Part(root, kSiteName);
@@ -175,9 +188,13 @@ void AddGenerator(GameObject& root, const BuildingKit& kit) {
     mining._resourceType = kit.data.produces;
     GameObject& figure =
         Part(root, kWorkerFigureName, kit.cellSize * glm::vec3(kFigureSide, kFigureHeight, 0.f));
-    figure.AddComponent<MeshRenderer>(
-        Mesh::Capsule(kFigureRadius * kit.cellSize, 2.f * kFigureHeight * kit.cellSize),
-        ScenePalette::kWorkerFigure);
+    // The figure's origin is its middle, where the mining bob works from.
+    GameObject& look = Part(figure, kModelName, kit.cellSize * glm::vec3(0.f, -kFigureHeight, 0.f));
+    look.transform().SetLocalScale(
+        glm::vec3(2.f * kFigureHeight * kit.cellSize / kFigureModelHeight));
+    look.transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0.f, 1.f, 0.f)));
+    look.AddComponent<MeshRenderer>(
+        Mesh::FromModel(kit.figure ? kit.figure : FigureModel(ScenePalette::kWorkerFigure)));
     mining._worker = figure;
 }
 
@@ -218,10 +235,11 @@ BuildingTemplates MakeBuildingTemplates(const IslandData& island,
                                         const SceneSounds& sounds) {
     auto builds = std::make_shared<BuildsContainer>();
     auto sites = std::make_shared<HexBuildEmptyConfig>();
+    const std::shared_ptr<const Model> figure = FigureModel(ScenePalette::kWorkerFigure);
     for (const BuildingTemplateData& data : island.buildings) {
         ListOf(*builds, data.buildType)
-            .push_back(
-                BuildingTemplate(BuildingKit{data, island.cellSize, resources.container, sounds}));
+            .push_back(BuildingTemplate(BuildingKit{data, island.cellSize, resources.container,
+                                                    sounds, BuildingModel(data), figure}));
         sites->builds.push_back({data.hexType, data.buildType, SiteTemplate(data)});
     }
     return BuildingTemplates{std::move(builds), std::move(sites)};
