@@ -42,7 +42,9 @@ constexpr float kUpgradePointFront = 0.6f;
 constexpr float kUpgradePointRadius = 0.35f;
 constexpr float kUpgradeMarkerHeight = 0.02f;
 constexpr float kFigureHeight = 0.5f;
-constexpr float kFigureSide = 0.5f;
+constexpr float kFigureSide = 0.62f;
+constexpr float kFigureFront = 0.3f;   // beside the building, towards the camera
+constexpr float kHelperHeight = 0.6f;  // smaller than the worker, who is the player
 constexpr float kFxRadius = 0.7f;
 constexpr int kStockFontSize = 22;
 
@@ -186,12 +188,11 @@ void AddGenerator(GameObject& root, const BuildingKit& kit) {
     mining._resources = kit.resources;
     mining._buildInventory = root.GetComponent<BuildInventory>();
     mining._resourceType = kit.data.produces;
-    GameObject& figure =
-        Part(root, kWorkerFigureName, kit.cellSize * glm::vec3(kFigureSide, kFigureHeight, 0.f));
+    GameObject& figure = Part(root, kWorkerFigureName,
+                              kit.cellSize * glm::vec3(kFigureSide, kFigureHeight, -kFigureFront));
     // The figure's origin is its middle, where the mining bob works from.
     GameObject& look = Part(figure, kModelName, kit.cellSize * glm::vec3(0.f, -kFigureHeight, 0.f));
-    look.transform().SetLocalScale(
-        glm::vec3(2.f * kFigureHeight * kit.cellSize / kFigureModelHeight));
+    look.transform().SetLocalScale(glm::vec3(kHelperHeight * kit.cellSize / kFigureModelHeight));
     look.transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0.f, 1.f, 0.f)));
     look.AddComponent<MeshRenderer>(
         Mesh::FromModel(kit.figure ? kit.figure : FigureModel(ScenePalette::kWorkerFigure)));

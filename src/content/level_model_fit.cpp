@@ -9,8 +9,8 @@
 namespace hexisle {
 
 float LevelModelFit::ScaleFor(float height) noexcept {
-    // Half a cell of growth over a cell of look height, from a floor that keeps models whole.
-    return std::clamp(0.82f + 0.5f * height, 0.9f, 1.5f);
+    // Models fill most of their hex at the first level and grow by a tenth per level or so.
+    return std::clamp(1.f + 0.4f * height, 1.05f, 1.45f);
 }
 
 void LevelModelFit::Update() {
