@@ -176,6 +176,7 @@ void AddStock(GameObject& root, const BuildingKit& kit) {
     auto& count = label.AddComponent<Text>();
     count.SetFontSize(kStockFontSize);
     count.SetColor(ScenePalette::kPriceLabel);
+    count.SetWorldLayout({.priority = WorldLabelLayout::kCount, .badge = true});
     stock.canvas_res = label;
     stock.text_countRes = count;
     Volume(root, kPlayerTriggerName, kit.cellSize * glm::vec3(0.f, kVolumeHeight, 0.f),

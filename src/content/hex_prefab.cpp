@@ -160,6 +160,7 @@ Hex& AddHex(World& world, Transform& parent, const HexData& data, const HexKit& 
     auto& label = marker.AddComponent<Text>();
     label.SetFontSize(kPriceFontSize);
     label.SetColor(ScenePalette::kPriceLabel);
+    label.SetWorldLayout({.priority = WorldLabelLayout::kPrice, .badge = true, .coinIcon = true});
     price._textMesh = label;
 
     GameObject& wall = Part(world, at, kWallName);

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "desktop/interface/interface_painter.hpp"
 
 namespace hexisle {
 
@@ -19,6 +22,8 @@ struct WindowOptions {
     float seconds = 0.f;
     // Runs before every world step (bots, scripted input).
     std::function<void(World&)> beforeFrame;
+    // Set: gets the world labels of the screenshot's frame as drawn, after decluttering.
+    std::function<void(const std::vector<DrawnLabel>&)> labelsDrawn;
 };
 
 // Whether a window could open here; `why` (optional) gets the reason when not.
