@@ -3,8 +3,11 @@
 
 #include <string>
 
+#include "content/building_models.hpp"
 #include "content/content_layers.hpp"
 #include "content/converter_parts.hpp"
+#include "content/figure_models.hpp"
+#include "content/level_model_fit.hpp"
 #include "content/scene_palette.hpp"
 #include "content/shape_mesh.hpp"
 #include "content/worker_figure.hpp"
@@ -39,14 +42,16 @@ constexpr float kVolumeHeight = 0.5f;
 constexpr float kUpgradePointFront = 0.6f;
 constexpr float kUpgradePointRadius = 0.35f;
 constexpr float kUpgradeMarkerHeight = 0.02f;
-constexpr float kFigureRadius = 0.12f;
 constexpr float kFigureHeight = 0.5f;
-constexpr float kFigureSide = 0.5f;
+constexpr float kFigureSide = 0.62f;
+constexpr float kFigureFront = 0.3f;   // beside the building, towards the camera
+constexpr float kHelperHeight = 0.6f;  // smaller than the worker, who is the player
 constexpr float kFxRadius = 0.7f;
 constexpr int kStockFontSize = 22;
 
 constexpr std::string_view kVisualName = "Visual";
 constexpr std::string_view kSiteName = "Site";
+constexpr std::string_view kModelName = "Model";
 constexpr std::string_view kOpenSoundName = "OpenSound";
 constexpr std::string_view kStockPointName = "StockPoint";
 constexpr std::string_view kPlayerTriggerName = "PlayerTrigger";
@@ -135,8 +140,18 @@ void AddBuildingLook(GameObject& root, const BuildingKit& kit) {
     // The finished building takes the look of each bought level through the upgrade seller,
     // which swaps this filter's mesh.
     GameObject& visual = Part(root, kVisualName, kit.cellSize * glm::vec3(0.f, kBodyHeight, 0.f));
-    visual.AddComponent<MeshFilter>(Mesh::Box(glm::vec3(0.6f * kit.cellSize)));
-    visual.AddComponent<MeshRenderer>().SetColor(ScenePalette::BuildingColor(kit.data.buildType));
+    auto& levelLook = visual.AddComponent<MeshFilter>(Mesh::Box(glm::vec3(0.6f * kit.cellSize)));
+    auto& plain = visual.AddComponent<MeshRenderer>();
+    plain.SetColor(ScenePalette::BuildingColor(kit.data.buildType));
+    // The level look sizes the model and is not drawn itself.
+    plain.SetVisible(false);
+    GameObject& model = Part(visual, kModelName, kit.cellSize * glm::vec3(0.f, -kBodyHeight, 0.f));
+    model.AddComponent<MeshRenderer>(
+        Mesh::FromModel(kit.model ? kit.model : BuildingModel(kit.data)));
+    auto& fit = visual.AddComponent<LevelModelFit>();
+    fit.level = levelLook;
+    fit.model = model.transform();
+    fit.cellSize = kit.cellSize;
     visual.SetActive(false);
     build.visual = visual.transform();
     GameObject& site = Part(root, kSiteName);
@@ -162,6 +177,7 @@ void AddStock(GameObject& root, const BuildingKit& kit) {
     auto& count = label.AddComponent<Text>();
     count.SetFontSize(kStockFontSize);
     count.SetColor(ScenePalette::kPriceLabel);
+    count.SetWorldLayout({.priority = WorldLabelLayout::kCount, .badge = true});
     stock.canvas_res = label;
     stock.text_countRes = count;
     Volume(root, kPlayerTriggerName, kit.cellSize * glm::vec3(0.f, kVolumeHeight, 0.f),
@@ -174,11 +190,14 @@ void AddGenerator(GameObject& root, const BuildingKit& kit) {
     mining._resources = kit.resources;
     mining._buildInventory = root.GetComponent<BuildInventory>();
     mining._resourceType = kit.data.produces;
-    GameObject& figure =
-        Part(root, kWorkerFigureName, kit.cellSize * glm::vec3(kFigureSide, kFigureHeight, 0.f));
-    figure.AddComponent<MeshRenderer>(
-        Mesh::Capsule(kFigureRadius * kit.cellSize, 2.f * kFigureHeight * kit.cellSize),
-        ScenePalette::kWorkerFigure);
+    GameObject& figure = Part(root, kWorkerFigureName,
+                              kit.cellSize * glm::vec3(kFigureSide, kFigureHeight, -kFigureFront));
+    // The figure's origin is its middle, where the mining bob works from.
+    GameObject& look = Part(figure, kModelName, kit.cellSize * glm::vec3(0.f, -kFigureHeight, 0.f));
+    look.transform().SetLocalScale(glm::vec3(kHelperHeight * kit.cellSize / kFigureModelHeight));
+    look.transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0.f, 1.f, 0.f)));
+    look.AddComponent<MeshRenderer>(
+        Mesh::FromModel(kit.figure ? kit.figure : FigureModel(ScenePalette::kWorkerFigure)));
     mining._worker = figure;
     AddWorkerFigureAnimation(figure, kit.data.hexType, *root.GetComponent<Build>()->visual);
 }
@@ -220,10 +239,11 @@ BuildingTemplates MakeBuildingTemplates(const IslandData& island,
                                         const SceneSounds& sounds) {
     auto builds = std::make_shared<BuildsContainer>();
     auto sites = std::make_shared<HexBuildEmptyConfig>();
+    const std::shared_ptr<const Model> figure = FigureModel(ScenePalette::kWorkerFigure);
     for (const BuildingTemplateData& data : island.buildings) {
         ListOf(*builds, data.buildType)
-            .push_back(
-                BuildingTemplate(BuildingKit{data, island.cellSize, resources.container, sounds}));
+            .push_back(BuildingTemplate(BuildingKit{data, island.cellSize, resources.container,
+                                                    sounds, BuildingModel(data), figure}));
         sites->builds.push_back({data.hexType, data.buildType, SiteTemplate(data)});
     }
     return BuildingTemplates{std::move(builds), std::move(sites)};

@@ -9,6 +9,7 @@
 #include "content/island_data.hpp"
 #include "content/resource_templates.hpp"
 #include "content/scene_sounds.hpp"
+#include "platform/render/model.hpp"
 #include "platform/scene/prefab.hpp"
 #include "world/build_empty_config.hpp"
 #include "world/builds_container.hpp"
@@ -29,6 +30,9 @@ struct BuildingKit {
     float cellSize = 1.f;
     std::shared_ptr<const ResourcesContainer> resources;
     SceneSounds sounds;
+    // Shared by every building of the kind, so that one draw shows them all.
+    std::shared_ptr<const Model> model;
+    std::shared_ptr<const Model> figure;
 };
 
 // Names of the parts that scripted play and tests reach by scene path.

@@ -1,9 +1,11 @@
 // AddHex: the tree of one hex, wired as the state machine and the neighbour rules expect.
 #include "content/hex_prefab.hpp"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "content/decor_models.hpp"
 #include "content/scene_palette.hpp"
 #include "platform/physics/hex_prism_collider.hpp"
 #include "platform/physics/sphere_collider.hpp"
@@ -45,6 +47,7 @@ constexpr std::string_view kPurchaseTriggerName = "PurchaseTrigger";
 constexpr std::string_view kNeighbourTriggerName = "NeighbourTrigger";
 constexpr std::string_view kBuildEmptyName = "BuildEmpty";
 constexpr std::string_view kBoulderName = "Boulder";
+constexpr std::string_view kDecorName = "Decor";
 
 GameObject& Part(World& world, Transform& root, std::string_view name,
                  glm::vec3 at = glm::vec3(0.f)) {
@@ -91,6 +94,21 @@ void ShowAsRock(World& world, CheckStateAbility& machine, float cellSize) {
                                        ScenePalette::kRockBoulder);
 }
 
+// Decoration rides on the bought ground, so it comes and goes with the tile.
+void AddDecor(World& world, GameObject& ground, const HexData& data, const HexKit& kit) {
+    const DecorPlacement place =
+        PlaceDecor(data.q, data.r, data.buildType != BuildType::none, kit.decor.size());
+    if (!place.shown)
+        return;
+    const glm::vec3 spot{std::cos(place.angle) * place.distance, 0.5f * kTileHeight,
+                         std::sin(place.angle) * place.distance};
+    GameObject& decor = Part(world, ground.transform(), kDecorName, spot * kit.cellSize);
+    decor.transform().SetLocalRotation(
+        glm::angleAxis(glm::radians(place.turnDegrees), glm::vec3(0.f, 1.f, 0.f)));
+    decor.transform().SetLocalScale(glm::vec3(kit.cellSize));
+    decor.AddComponent<MeshRenderer>(Mesh::FromModel(kit.decor[place.model]));
+}
+
 }  // namespace
 
 HexKit HexKit::ForIsland(const IslandData& island, const UpgradeTables& tables,
@@ -103,6 +121,7 @@ HexKit HexKit::ForIsland(const IslandData& island, const UpgradeTables& tables,
     kit.purchaseSound = std::move(purchaseSound);
     kit.openFx = std::move(openFx);
     kit.upgradeTables = &tables;
+    kit.decor = MakeDecorModels();
     return kit;
 }
 
@@ -141,6 +160,7 @@ Hex& AddHex(World& world, Transform& parent, const HexData& data, const HexKit& 
     auto& label = marker.AddComponent<Text>();
     label.SetFontSize(kPriceFontSize);
     label.SetColor(ScenePalette::kPriceLabel);
+    label.SetWorldLayout({.priority = WorldLabelLayout::kPrice, .badge = true, .coinIcon = true});
     price._textMesh = label;
 
     GameObject& wall = Part(world, at, kWallName);
@@ -177,6 +197,7 @@ Hex& AddHex(World& world, Transform& parent, const HexData& data, const HexKit& 
     }
     if (data.hexType == HexType::none)
         ShowAsRock(world, machine, kit.cellSize);
+    AddDecor(world, *machine._visual, data, kit);
     return hex;
 }
 

@@ -3,12 +3,16 @@
 // building and its site.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <string_view>
 
 #include "content/island_data.hpp"
 #include "content/upgrade_tables.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/render/mesh.hpp"
+#include "platform/render/model.hpp"
 #include "platform/scene/prefab.hpp"
 #include "world/hex_grid_geometry.hpp"
 
@@ -27,6 +31,8 @@ struct HexKit {
     AudioClip purchaseSound;
     Prefab openFx;
     const UpgradeTables* upgradeTables = nullptr;
+    // Shared by every hex; none leaves the island bare.
+    std::vector<std::shared_ptr<const Model>> decor;
 
     [[nodiscard]] static HexKit ForIsland(const IslandData& island, const UpgradeTables& tables,
                                           AudioClip purchaseSound, Prefab openFx);

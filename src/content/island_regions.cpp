@@ -55,6 +55,7 @@ States& AddRegion(World& world, Transform& island, Transform& marks, const Regio
     auto& name = label.AddComponent<Text>(data.name);
     name.SetFontSize(kLabelFontSize);
     name.SetColor(ScenePalette::kButtonLabel);
+    name.SetWorldLayout({.priority = WorldLabelLayout::kName, .movable = true});
     region._text_nameState = name;
     return region;
 }

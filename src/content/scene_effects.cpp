@@ -30,6 +30,7 @@ Prefab FloatingTextTemplate() {
         auto& label = world.CreateObject("Label", &root.transform()).AddComponent<Text>();
         label.SetFontSize(kFontSize);
         label.SetColor(ScenePalette::PieceColor(ResourceType::Coin));
+        label.SetWorldLayout({.priority = WorldLabelLayout::kCount});
         text.Text = label;
         root.AddComponent<DelayDestroy>().TimeToDestroy = kShownSeconds;
     });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/content_layers.hpp"
+#include "content/figure_models.hpp"
 #include "content/scene_palette.hpp"
 #include "content/worker_figure.hpp"
 #include "platform/animation/animator.hpp"
@@ -33,6 +34,7 @@ namespace {
 constexpr float kBodyRadius = 0.25f;
 constexpr float kBodyHeight = 1.5f;
 constexpr float kTouchRadius = 0.5f;
+constexpr float kFigureScale = 1.1f;
 constexpr glm::vec3 kCarryOffset{0.f, 1.5f, -0.3f};
 constexpr glm::vec3 kKitOffset{0.f, 1.f, 0.4f};
 constexpr float kWalkStepSeconds = 0.5f;
@@ -145,9 +147,10 @@ Character& AddWorker(World& world, const WorkerKit& kit, float groundHeight) {
     walking.Move = std::string(kMoveState);
     walking.Idle = std::string(kIdleState);
 
+    // The figure stands on the body's feet; the capsule stays the shape the physics knows.
     GameObject& look = world.CreateObject(std::string(kBodyName), &body.transform());
-    look.transform().SetLocalPosition({0.f, 0.5f * kBodyHeight, 0.f});
-    look.AddComponent<MeshRenderer>(Mesh::Capsule(kBodyRadius, kBodyHeight), ScenePalette::kWorker);
+    look.transform().SetLocalScale(glm::vec3(kFigureScale));
+    look.AddComponent<MeshRenderer>(Mesh::FromModel(FigureModel(ScenePalette::kWorker)));
     return worker;
 }
 

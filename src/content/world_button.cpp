@@ -6,6 +6,7 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/constant_screen_size.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
@@ -17,6 +18,7 @@ namespace {
 constexpr float kWorldScale = 0.01f;
 constexpr glm::vec2 kButtonSize{120.f, 50.f};
 constexpr int kFontSize = 28;
+constexpr float kPixelsPerUnit = 0.8f;  // the price at 14 pixels or more, tilted away
 
 }  // namespace
 
@@ -26,6 +28,8 @@ WorldButton AddWorldButton(GameObject& parent, std::string panelName, glm::vec3 
         world.CreateObject<RectTransform>(std::move(panelName), &parent.transform());
     panel.transform().SetLocalPosition(localPosition);
     panel.transform().SetLocalScale(glm::vec3(kWorldScale));
+    // Readable at every camera distance, and tapped where it is drawn.
+    panel.AddComponent<ConstantScreenSize>().pixelsPerUnit = kPixelsPerUnit;
     RectOf(panel).SetSizeDelta(kButtonSize);
     panel.AddComponent<Canvas>().SetRenderMode(CanvasRenderMode::WorldSpace);
 

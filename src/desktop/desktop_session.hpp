@@ -57,6 +57,7 @@ class DesktopSession {
 
     [[nodiscard]] SdlWindow& window() noexcept { return window_; }
     [[nodiscard]] const SceneRenderer& sceneRenderer() const noexcept { return *scene_; }
+    [[nodiscard]] const InterfacePainter& painter() const noexcept { return *painter_; }
     [[nodiscard]] ScreenMapping mapping() const;
 
   private:

@@ -45,6 +45,8 @@ int RunScreenshot(World& world, DesktopSession& session, const WindowOptions& op
         StepFrame(world, options, kFixedFrameSeconds);
     }
     session.Draw();
+    if (options.labelsDrawn)
+        options.labelsDrawn(session.painter().drawnLabels());
     if (!WritePng(session.ReadPixels(), options.screenshot))
         return 1;
     Log::ProgramInfo(kScreenshotWritten + options.screenshot.string());

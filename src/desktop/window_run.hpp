@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "desktop/interface/interface_painter.hpp"
 
 namespace hexisle {
 
@@ -24,6 +27,8 @@ struct WindowOptions {
     std::function<void(World&)> beforeFrame;
     // Runs at each turn of the window's loop, resting ones included (tests drive the window).
     std::function<void(DesktopSession&)> eachLoop;
+    // Set: gets the world labels of the screenshot's frame as drawn, after decluttering.
+    std::function<void(const std::vector<DrawnLabel>&)> labelsDrawn;
 };
 
 // Whether a window could open here; `why` (optional) gets the reason when not.

@@ -13,6 +13,7 @@
 #include "desktop/interface/sprite_look.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/display/enabled_set.hpp"
+#include "platform/display/screen.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
@@ -25,14 +26,23 @@
 namespace hexisle {
 namespace {
 
-// Below this a label is a smudge; skipping it also spares the far end of a large island.
-constexpr float kSmallestLabelPoints = 4.f;
 constexpr float kPanelRounding = 0.18f;  // of the smaller side
 constexpr float kRingThickness = 0.12f;  // of the radius
 constexpr float kShadowOffset = 0.06f;   // of the font size
 constexpr float kShadowAlpha = 0.45f;
 constexpr int kRadialSegments = 48;
 constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+// World labels: a plate behind short labels, an outline around the others; fractions of the
+// font size.
+constexpr float kBadgePadding = 0.22f;
+constexpr float kOutlineWidth = 0.07f;
+constexpr float kIconGap = 0.15f;
+constexpr Color kLightBadge{0.99f, 0.96f, 0.86f, 0.94f};
+constexpr Color kDarkBadge{0.08f, 0.10f, 0.14f, 0.72f};
+constexpr Color kOutlineInk{0.05f, 0.06f, 0.10f, 1.f};
+constexpr Color kCoinFace{1.00f, 0.80f, 0.20f, 1.f};
+constexpr Color kCoinRim{0.78f, 0.50f, 0.06f, 1.f};
+constexpr Color kCoinShine{1.00f, 0.95f, 0.70f, 1.f};
 
 ImVec2 Im(glm::vec2 p) {
     return {p.x, p.y};
@@ -99,31 +109,66 @@ void DrawFilled(ImDrawList& list, const Image& image, const glm::vec2 (&c)[4], I
     }
 }
 
+// A coin as a player knows it: a gold face with a darker rim, an inner ring and a glint.
+void DrawCoinIcon(ImDrawList& list, glm::vec2 center, float radius, float alpha) {
+    list.AddCircleFilled(Im(center), radius, ToImColor(kCoinRim, alpha));
+    list.AddCircleFilled(Im(center), radius * 0.8f, ToImColor(kCoinFace, alpha));
+    list.AddCircle(Im(center), radius * 0.55f, ToImColor(kCoinRim, 0.8f * alpha), 0,
+                   radius * 0.12f);
+    list.AddCircleFilled(Im(center + glm::vec2(-0.3f, -0.3f) * radius), radius * 0.16f,
+                         ToImColor(kCoinShine, alpha));
+}
+
 }  // namespace
 
 void InterfacePainter::Paint(World& world, const ScreenMapping& mapping, ImDrawList& list) {
     mapping_ = mapping;
+    drawn_.clear();
+    const Screen* screen = world.FindSystem<Screen>();
+    density_ = screen ? std::clamp(screen->dpi() / Screen::kDefaultDpi, 1.f, 3.f) : 1.f;
     const Camera* mainCamera = Camera::Main(world);
+    std::vector<Canvas*> roots;
+    if (auto* canvases = world.FindSystem<EnabledSet<Canvas>>()) {
+        roots = canvases->Members();
+        std::erase_if(roots, [](const Canvas* canvas) { return !canvas->isRootCanvas(); });
+        std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+            const bool aWorld = a->renderMode() == CanvasRenderMode::WorldSpace;
+            const bool bWorld = b->renderMode() == CanvasRenderMode::WorldSpace;
+            if (aWorld != bWorld)
+                return aWorld;
+            return a->sortingOrder() < b->sortingOrder();
+        });
+    }
     std::optional<CameraProjection> mainProjection;
     if (mainCamera) {
         mainProjection.emplace(*mainCamera);
         PaintSprites(world, *mainProjection, list);
-        PaintWorldLabels(world, *mainProjection, list);
+        PaintWorldLabels(world, *mainProjection, WorldCanvasBoxes(roots, *mainProjection), list);
     }
-    auto* canvases = world.FindSystem<EnabledSet<Canvas>>();
-    if (!canvases)
-        return;
-    std::vector<Canvas*> roots = canvases->Members();
-    std::erase_if(roots, [](const Canvas* canvas) { return !canvas->isRootCanvas(); });
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        const bool aWorld = a->renderMode() == CanvasRenderMode::WorldSpace;
-        const bool bWorld = b->renderMode() == CanvasRenderMode::WorldSpace;
-        if (aWorld != bWorld)
-            return aWorld;
-        return a->sortingOrder() < b->sortingOrder();
-    });
-    for (const Canvas* canvas : roots)
+    for (const Canvas* canvas : roots) {
+        onWorldCanvas_ = canvas->renderMode() == CanvasRenderMode::WorldSpace;
         PaintCanvas(*canvas, mainCamera, mainProjection ? &*mainProjection : nullptr, list);
+    }
+    onWorldCanvas_ = false;
+}
+
+std::vector<LabelBox> InterfacePainter::WorldCanvasBoxes(const std::vector<Canvas*>& roots,
+                                                         const CameraProjection& camera) const {
+    std::vector<LabelBox> boxes;
+    for (const Canvas* canvas : roots) {
+        if (canvas->renderMode() != CanvasRenderMode::WorldSpace ||
+            !canvas->gameObject().activeInHierarchy() || canvas->eventCamera() == nullptr)
+            continue;
+        Placed placed{};
+        if (!Place(canvas->gameObject(), &camera, placed))
+            continue;
+        const glm::vec2 lo = glm::min(glm::min(placed.corners[0], placed.corners[1]),
+                                      glm::min(placed.corners[2], placed.corners[3]));
+        const glm::vec2 hi = glm::max(glm::max(placed.corners[0], placed.corners[1]),
+                                      glm::max(placed.corners[2], placed.corners[3]));
+        boxes.push_back({lo, hi});
+    }
+    return boxes;
 }
 
 glm::vec2 InterfacePainter::ToWindow(const CameraProjection* camera, glm::vec3 world,
@@ -164,18 +209,20 @@ void InterfacePainter::PaintSprites(World& world, const CameraProjection& camera
 }
 
 void InterfacePainter::PaintWorldLabels(World& world, const CameraProjection& camera,
-                                        ImDrawList& list) const {
+                                        const std::vector<LabelBox>& obstacles, ImDrawList& list) {
     auto* labels = world.FindSystem<EnabledSet<Text>>();
     if (!labels)
         return;
     struct Label {
         const Text* text;
-        glm::vec2 at;
-        float depth;
         float points;
+        glm::vec2 textSize;
+        float icon;  // the coin's width, zero without one
     };
-    std::vector<Label> visible;
+    std::vector<Label> shown;
+    std::vector<LabelCandidate> candidates;
     const glm::vec2 pixels = camera.pixels();
+    ImFont* font = font_ ? font_ : ImGui::GetFont();
     for (const Text* text : labels->Members()) {
         if (text->text().empty() || text->color().w <= 0.f)
             continue;
@@ -185,31 +232,62 @@ void InterfacePainter::PaintWorldLabels(World& world, const CameraProjection& ca
         if (!camera.InFront(screen) || screen.x < 0.f || screen.y < 0.f || screen.x > pixels.x ||
             screen.y > pixels.y || text->canvas())
             continue;
-        const float worldHeight = static_cast<float>(text->fontSize()) * kWorldUnitsPerLabelPoint *
-                                  text->transform().lossyScale().y;
+        const WorldLabelLayout& layout = text->worldLayout();
         const float points =
-            worldHeight * camera.PixelsPerUnitAt(screen.z) * mapping_.windowPointsPerPixel();
-        if (points >= kSmallestLabelPoints)
-            visible.push_back({text, mapping_.ToWindow(glm::vec2(screen)), screen.z, points});
+            std::max(static_cast<float>(text->fontSize()) * kWorldLabelPixelsPerPoint,
+                     kSmallestWorldLabelPixels) *
+            density_ * mapping_.windowPointsPerPixel();
+        const ImVec2 size = font->CalcTextSizeA(points, 1e9f, 0.f, text->text().c_str());
+        const float icon = layout.coinIcon ? points * (1.f + kIconGap) : 0.f;
+        const float pad = points * (layout.badge ? kBadgePadding : kOutlineWidth);
+        const glm::vec2 whole{size.x + icon + 2.f * pad, size.y + 2.f * pad};
+        const TextAnchor anchor = text->alignment();
+        const glm::vec2 at = mapping_.ToWindow(glm::vec2(screen));
+        const glm::vec2 lo = at - glm::vec2(HorizontalFraction(anchor) * whole.x,
+                                            (1.f - VerticalFraction(anchor)) * whole.y);
+        shown.push_back({text, points, {size.x, size.y}, icon});
+        candidates.push_back({{lo, lo + whole}, layout.priority, layout.movable, screen.z});
     }
-    std::sort(visible.begin(), visible.end(),
-              [](const Label& a, const Label& b) { return a.depth > b.depth; });
-    ImFont* font = font_ ? font_ : ImGui::GetFont();
-    for (const Label& label : visible) {
-        const std::string& s = label.text->text();
-        const ImVec2 size = font->CalcTextSizeA(label.points, 1e9f, 0.f, s.c_str());
-        const TextAnchor anchor = label.text->alignment();
-        const glm::vec2 at = label.at - glm::vec2(HorizontalFraction(anchor) * size.x,
-                                                  (1.f - VerticalFraction(anchor)) * size.y);
-        const float shadow = label.points * kShadowOffset;
-        list.AddText(font, label.points, Im(at + glm::vec2(shadow)),
-                     ToImColor(Colors::kBlack, kShadowAlpha * label.text->color().w), s.c_str());
-        list.AddText(font, label.points, Im(at), ToImColor(label.text->color()), s.c_str());
+    std::vector<PlacedLabel> placed = Declutter(candidates, obstacles);
+    // Far labels first, so nearer ones read on top where badges touch.
+    std::sort(placed.begin(), placed.end(), [&](const PlacedLabel& a, const PlacedLabel& b) {
+        return candidates[a.candidate].depth > candidates[b.candidate].depth;
+    });
+    for (const PlacedLabel& spot : placed) {
+        const Label& label = shown[spot.candidate];
+        const Text& text = *label.text;
+        const WorldLabelLayout& layout = text.worldLayout();
+        const Color ink = text.color();
+        const bool darkInk = 0.3f * ink.x + 0.59f * ink.y + 0.11f * ink.z < 0.5f;
+        const float pad = label.points * (layout.badge ? kBadgePadding : kOutlineWidth);
+        if (layout.badge) {
+            const Color plate = darkInk ? kLightBadge : kDarkBadge;
+            list.AddRectFilled(Im(spot.box.lo + glm::vec2(0.f, label.points * kShadowOffset)),
+                               Im(spot.box.hi + glm::vec2(0.f, label.points * kShadowOffset)),
+                               ToImColor(Colors::kBlack, kShadowAlpha * 0.6f * ink.w),
+                               label.points * 0.4f);
+            list.AddRectFilled(Im(spot.box.lo), Im(spot.box.hi), ToImColor(plate, plate.w * ink.w),
+                               label.points * 0.4f);
+        }
+        const glm::vec2 textAt = spot.box.lo + glm::vec2(pad + label.icon, pad);
+        if (label.icon > 0.f)
+            DrawCoinIcon(list, spot.box.lo + glm::vec2(pad, pad) + glm::vec2(label.points * 0.5f),
+                         label.points * 0.46f, ink.w);
+        const char* s = text.text().c_str();
+        if (!layout.badge) {
+            const ImU32 outline = ToImColor(darkInk ? Colors::kWhite : kOutlineInk, 0.85f * ink.w);
+            const float w = label.points * kOutlineWidth;
+            for (const glm::vec2 d : {glm::vec2(-w, -w), glm::vec2(w, -w), glm::vec2(-w, w),
+                                      glm::vec2(w, w), glm::vec2(0.f, w * 1.4f)})
+                list.AddText(font, label.points, Im(textAt + d), outline, s);
+        }
+        list.AddText(font, label.points, Im(textAt), ToImColor(ink), s);
+        drawn_.push_back({text.text(), spot.box, label.points, false});
     }
 }
 
 void InterfacePainter::PaintCanvas(const Canvas& canvas, const Camera* mainCamera,
-                                   const CameraProjection* mainProjection, ImDrawList& list) const {
+                                   const CameraProjection* mainProjection, ImDrawList& list) {
     const Camera* camera = canvas.eventCamera();
     if (!camera) {
         if (canvas.renderMode() != CanvasRenderMode::WorldSpace)
@@ -225,7 +303,7 @@ void InterfacePainter::PaintCanvas(const Canvas& canvas, const Camera* mainCamer
 }
 
 void InterfacePainter::PaintTree(const GameObject& object, const CameraProjection* camera,
-                                 ImDrawList& list) const {
+                                 ImDrawList& list) {
     if (!object.activeInHierarchy())
         return;
     if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled())
@@ -283,7 +361,7 @@ void InterfacePainter::PaintImage(const Image& image, const Placed& placed,
         DrawShape(list, LookOfSprite(image.sprite().name), placed.corners, color);
 }
 
-void InterfacePainter::PaintText(const Text& text, const Placed& placed, ImDrawList& list) const {
+void InterfacePainter::PaintText(const Text& text, const Placed& placed, ImDrawList& list) {
     const std::string& s = text.text();
     if (s.empty())
         return;
@@ -314,6 +392,9 @@ void InterfacePainter::PaintText(const Text& text, const Placed& placed, ImDrawL
                      line.text.data() + line.text.size());
         list.AddText(font, points, Im(at), color, line.text.data(),
                      line.text.data() + line.text.size());
+        if (onWorldCanvas_)
+            drawn_.push_back(
+                {std::string(line.text), {at, at + glm::vec2(line.width, points)}, points, true});
         top += lineHeight;
     }
 }

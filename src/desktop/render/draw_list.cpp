@@ -35,6 +35,7 @@ ShapeFit FitShape(const Mesh& mesh) noexcept {
             return {glm::vec3(mesh.radius), std::max(steps, kShortestCapsuleVariant)};
         }
         case MeshShape::Asset:
+        case MeshShape::Model:
         case MeshShape::None:
             break;
     }
@@ -55,8 +56,10 @@ bool DrawList::Add(const Mesh& mesh, const glm::mat4& objectToWorld, Color color
     const ShapeFit fit = FitShape(mesh);
     const glm::mat4 model = glm::scale(objectToWorld, fit.scale);
 
-    // The unit shapes fit in a ball of radius one (capsules in one of half their height).
-    const float unitRadius = shape == MeshShape::Capsule
+    // The unit shapes fit in a ball of radius one (capsules in one of half their height);
+    // a model in the one around its centred bounds.
+    const float unitRadius = shape == MeshShape::Model ? glm::length(mesh.Extents())
+                             : shape == MeshShape::Capsule
                                  ? std::max(1.f, CapsuleHeightOf(fit.variant) * 0.5f)
                                  : std::sqrt(3.f) * 0.5f + 0.5f;
     const float scale =
@@ -65,7 +68,7 @@ bool DrawList::Add(const Mesh& mesh, const glm::mat4& objectToWorld, Color color
     if (!frustum_.IntersectsSphere(glm::vec3(model[3]), unitRadius * scale))
         return false;
 
-    BatchKey key{color.w < kOpaqueAlpha, shape, fit.variant, material};
+    BatchKey key{color.w < kOpaqueAlpha, shape, fit.variant, material, mesh.model};
     auto it = batches_.find(key);
     if (it == batches_.end())
         it = batches_.emplace(std::move(key), std::vector<ShapeInstance>{}).first;

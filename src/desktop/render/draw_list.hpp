@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,13 @@ struct ShapeInstance {
 // Capsules keep round caps under scaling only with their own proportions, so each
 // height-to-radius ratio (in quarter steps) is a variant; other shapes have variant 0.
 // Transparent comes first so that the map's order draws every opaque batch before them.
+// A model's batch holds its model, so that the renderer's baked copy outlives no owner.
 struct BatchKey {
     bool transparent = false;
     MeshShape shape = MeshShape::None;
     int variant = 0;
     std::string material;
+    std::shared_ptr<const Model> model;
 
     friend auto operator<=>(const BatchKey&, const BatchKey&) = default;
 };

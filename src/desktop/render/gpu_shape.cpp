@@ -11,6 +11,7 @@ constexpr GLuint kPositionSlot = 0;
 constexpr GLuint kNormalSlot = 1;
 constexpr GLuint kModelSlot = 2;  // four columns: 2..5
 constexpr GLuint kColorSlot = 6;
+constexpr GLuint kVertexColorSlot = 7;
 
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // GL takes buffer offsets as pointers
@@ -36,6 +37,9 @@ GpuShape::GpuShape(const ShapeGeometry& geometry)
     glEnableVertexAttribArray(kNormalSlot);
     glVertexAttribPointer(kNormalSlot, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex),
                           Offset(offsetof(ShapeVertex, normal)));
+    glEnableVertexAttribArray(kVertexColorSlot);
+    glVertexAttribPointer(kVertexColorSlot, 4, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex),
+                          Offset(offsetof(ShapeVertex, color)));
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,

@@ -2,6 +2,7 @@
 #include "desktop/render/scene_renderer.hpp"
 
 #include "desktop/render/material_looks.hpp"
+#include "desktop/render/model_geometry.hpp"
 #include "desktop/render/screen_encoding.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/scene/world.hpp"
@@ -14,6 +15,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
+layout(location = 7) in vec4 aVertexColor;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
@@ -25,7 +27,7 @@ void main() {
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     vNormal = cofactor * aNormal;
     vWorld = world.xyz;
-    vColor = aColor;
+    vColor = aColor * aVertexColor;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -62,26 +64,6 @@ void main() {
 )";
 
 constexpr const char* kSceneProgramName = "scene";
-
-ShapeGeometry GeometryFor(MeshShape shape, int variant) {
-    switch (shape) {
-        case MeshShape::HexPrism:
-            return MakeHexPrismGeometry();
-        case MeshShape::Sphere:
-            return MakeSphereGeometry();
-        case MeshShape::Cylinder:
-            return MakeCylinderGeometry();
-        case MeshShape::Capsule:
-            return MakeCapsuleGeometry(CapsuleHeightOf(variant));
-        case MeshShape::Quad:
-            return MakeQuadGeometry();
-        case MeshShape::Box:
-        case MeshShape::Asset:
-        case MeshShape::None:
-            break;
-    }
-    return MakeBoxGeometry();
-}
 
 }  // namespace
 
@@ -147,9 +129,15 @@ void SceneRenderer::Render(World& world, glm::ivec2 pixels) {
 }
 
 GpuShape& SceneRenderer::ShapeFor(const BatchKey& key) {
+    if (key.shape == MeshShape::Model && key.model) {
+        auto& baked = models_[key.model];
+        if (!baked)
+            baked = std::make_unique<GpuShape>(MakeModelGeometry(*key.model));
+        return *baked;
+    }
     auto& slot = shapes_[{key.shape, key.variant}];
     if (!slot)
-        slot = std::make_unique<GpuShape>(GeometryFor(key.shape, key.variant));
+        slot = std::make_unique<GpuShape>(MakeUnitGeometry(key.shape, key.variant));
     return *slot;
 }
 

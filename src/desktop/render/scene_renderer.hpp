@@ -41,6 +41,8 @@ class SceneRenderer {
     GLint lit_;
     GLint emission_;
     std::map<std::pair<MeshShape, int>, std::unique_ptr<GpuShape>> shapes_;
+    // Keyed by the model itself, so that its address is never reused while baked.
+    std::map<std::shared_ptr<const Model>, std::unique_ptr<GpuShape>> models_;
     DrawList list_;
     SceneCollector collector_;
     int drawCalls_ = 0;

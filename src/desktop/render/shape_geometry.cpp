@@ -10,12 +10,13 @@ namespace hexisle {
 namespace {
 
 // Appends a flat polygon given counter-clockwise from its outside, as a fan.
-void AddFlatPolygon(ShapeGeometry& geometry, const std::vector<glm::vec3>& corners) {
+void AddFlatPolygon(ShapeGeometry& geometry, const std::vector<glm::vec3>& corners,
+                    float shade = 1.f) {
     const glm::vec3 normal =
         glm::normalize(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
     const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
     for (const glm::vec3& corner : corners)
-        geometry.vertices.push_back({corner, normal});
+        geometry.vertices.push_back({corner, normal, glm::vec4(glm::vec3(shade), 1.f)});
     for (std::uint32_t i = 1; i + 1 < corners.size(); ++i)
         geometry.indices.insert(geometry.indices.end(), {first, first + i, first + i + 1});
 }
@@ -75,21 +76,29 @@ void AddDisc(ShapeGeometry& geometry, int slices, float y, bool facingUp) {
 }  // namespace
 
 ShapeGeometry MakeHexPrismGeometry() {
+    // The bevel: the flat top ends this far in, and the edge drops this far down to the sides.
+    constexpr float kTopInset = 0.9f;
+    constexpr float kBevelDrop = 0.1f;
+    constexpr float kBevelShade = 0.88f;
+    constexpr float kSideShade = 0.62f;
     ShapeGeometry geometry;
     std::vector<glm::vec3> top;
+    std::vector<glm::vec3> rim;
     std::vector<glm::vec3> bottom;
     // Corner i at 60° steps from +z towards +x: counter-clockwise seen from above.
     for (int i = 0; i < 6; ++i) {
         const float angle = glm::radians(60.f * static_cast<float>(i));
         const glm::vec2 corner{std::sin(angle), std::cos(angle)};
-        top.emplace_back(corner.x, 0.5f, corner.y);
+        top.emplace_back(corner.x * kTopInset, 0.5f, corner.y * kTopInset);
+        rim.emplace_back(corner.x, 0.5f - kBevelDrop, corner.y);
         bottom.emplace_back(corner.x, -0.5f, corner.y);
     }
     AddFlatPolygon(geometry, top);
-    AddFlatPolygon(geometry, std::vector<glm::vec3>(bottom.rbegin(), bottom.rend()));
+    AddFlatPolygon(geometry, std::vector<glm::vec3>(bottom.rbegin(), bottom.rend()), kSideShade);
     for (int i = 0; i < 6; ++i) {
         const int j = (i + 1) % 6;
-        AddFlatPolygon(geometry, {bottom[i], bottom[j], top[j], top[i]});
+        AddFlatPolygon(geometry, {rim[i], rim[j], top[j], top[i]}, kBevelShade);
+        AddFlatPolygon(geometry, {bottom[i], bottom[j], rim[j], rim[i]}, kSideShade);
     }
     return geometry;
 }

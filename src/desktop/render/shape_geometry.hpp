@@ -8,9 +8,12 @@
 
 namespace hexisle {
 
+// `color` multiplies the instance's colour: white for plain shapes, the part's colour in models,
+// darker on the sides of tiles.
 struct ShapeVertex {
     glm::vec3 position;
     glm::vec3 normal;
+    glm::vec4 color{1.f};
 };
 
 // Counter-clockwise triangles seen from outside, flat normals on flat faces.
@@ -19,7 +22,8 @@ struct ShapeGeometry {
     std::vector<std::uint32_t> indices;
 };
 
-// Corners on a circle of radius 1 in the x-z plane, one along +z; height 1, centred.
+// Corners on a circle of radius 1 in the x-z plane, one along +z; height 1, centred. The top's
+// edge is bevelled and the sides are shaded darker, so neighbouring tiles read apart.
 [[nodiscard]] ShapeGeometry MakeHexPrismGeometry();
 // 1 × 1 × 1, centred.
 [[nodiscard]] ShapeGeometry MakeBoxGeometry();

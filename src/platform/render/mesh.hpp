@@ -2,12 +2,15 @@
 // asset.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
 
 namespace hexisle {
+
+struct Model;
 
 enum class MeshShape {
     None,      // draws nothing
@@ -18,6 +21,7 @@ enum class MeshShape {
     Capsule,   // upright along y; `height` includes both caps
     Quad,      // in the x-y plane, facing -z
     Asset,     // a mesh file named by `asset`
+    Model,     // shapes put together in code, `model`
 };
 
 [[nodiscard]] std::string_view ToString(MeshShape shape) noexcept;
@@ -31,6 +35,7 @@ struct Mesh {
     float radius = 0.f;
     float height = 0.f;
     std::string asset;
+    std::shared_ptr<const Model> model;
 
     [[nodiscard]] static Mesh HexPrism(float radius, float height);
     [[nodiscard]] static Mesh Box(glm::vec3 size);
@@ -40,8 +45,11 @@ struct Mesh {
     [[nodiscard]] static Mesh Quad(glm::vec2 size);
     // The front-end loads it; its extents are unknown here.
     [[nodiscard]] static Mesh FromAsset(std::string name);
+    // Refuses a null model.
+    [[nodiscard]] static Mesh FromModel(std::shared_ptr<const Model> model);
 
-    // Half the size of the local bounding box of a built-in shape; zero for None and assets.
+    // Half the size of the local bounding box of a built-in shape, of the box centred on the
+    // origin around a model; zero for None and assets.
     [[nodiscard]] glm::vec3 Extents() const noexcept;
 
     friend bool operator==(const Mesh&, const Mesh&) = default;

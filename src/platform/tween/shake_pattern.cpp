@@ -6,21 +6,15 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/bit_mix.hpp"
+
 namespace hexisle {
 namespace {
 
-std::uint32_t Mix(std::uint32_t x) noexcept {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
 // Uniform in [0, 1) for one draw of one corner.
 float Draw(std::uint32_t seed, std::uint32_t corner, std::uint32_t draw) noexcept {
-    return static_cast<float>(Mix(seed ^ Mix(corner * 8U + draw)) >> 8) * (1.f / 16777216.f);
+    return static_cast<float>(MixBits(seed ^ MixBits(corner * 8U + draw)) >> 8) *
+           (1.f / 16777216.f);
 }
 
 glm::vec3 DirectionFrom(float a, float b) noexcept {

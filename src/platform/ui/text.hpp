@@ -6,6 +6,7 @@
 
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/text_anchor.hpp"
+#include "platform/ui/world_label_layout.hpp"
 
 namespace hexisle {
 
@@ -28,6 +29,10 @@ class Text : public Graphic {
     [[nodiscard]] const std::string& font() const noexcept { return font_; }
     void SetFont(std::string font) { font_ = std::move(font); }
 
+    // Read only for labels in the world without a canvas.
+    [[nodiscard]] const WorldLabelLayout& worldLayout() const noexcept { return worldLayout_; }
+    void SetWorldLayout(WorldLabelLayout layout) noexcept { worldLayout_ = layout; }
+
     // Drawn in the scene rather than on a screen canvas.
     [[nodiscard]] bool isWorldLabel() const;
 
@@ -39,6 +44,7 @@ class Text : public Graphic {
     int fontSize_ = kDefaultFontSize;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     std::string font_;
+    WorldLabelLayout worldLayout_;
 };
 
 }  // namespace hexisle
