@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
+#include "app/balance_run.hpp"
 #include "app/bot_player.hpp"
 #include "app/consent_answer.hpp"
 #include "app/game_session.hpp"
@@ -35,6 +37,11 @@ bool CanShowWindow(std::string* why) {
     return CanOpenWindow(why);
 }
 
+std::string ReadTextFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "hexisle: %s\n", message.c_str());
     return kFailed;
@@ -56,7 +63,11 @@ int WriteBotOutputs(const BotRun& run, const RunOptions& options) {
 
 int RunBot(GameSession& session, const RunOptions& options) {
     ProgressBar progress(stderr);
-    const BotRun run = PlayBot(session.world(), session.cellSize(), options.minutes, &progress);
+    const BotRun run = PlayBot(session.world(), session.cellSize(),
+                               BotRunSettings{.minutes = options.minutes,
+                                              .profile = options.profile,
+                                              .seed = options.seed.value_or(0),
+                                              .progress = &progress});
     session.world().Quit();
     return WriteBotOutputs(run, options);
 }
@@ -69,7 +80,9 @@ int RunWindowed(GameSession& session, const RunOptions& options) {
         window.screenshot = options.screenshot;
         window.seconds = options.screenshotSeconds;
         if (options.screenshotBot) {
-            bot = std::make_unique<BotPlayer>(session.world(), session.cellSize());
+            bot = std::make_unique<BotPlayer>(
+                session.world(), session.cellSize(),
+                BotPlayer::For(options.profile, options.seed.value_or(0)));
             window.beforeFrame = [&bot](World& world) {
                 (void)AcceptConsentIfShown(world);
                 bot->Update();
@@ -94,6 +107,8 @@ int RunSelectedMode(GameSession& session, RunOptions options) {
         case RunMode::Demo:
         case RunMode::Bot:
             return RunBot(session, options);
+        case RunMode::Balance:
+            break;
         case RunMode::Control: {
             (void)RunControl(session.world(), session.cellSize(), std::cin, std::cout);
             session.world().Quit();
@@ -101,6 +116,18 @@ int RunSelectedMode(GameSession& session, RunOptions options) {
         }
     }
     return 0;
+}
+
+// Before any game session: the runs are played in child processes, each with its own world.
+int RunBalanceMode(const RunOptions& options, std::shared_ptr<const IslandData> island) {
+    ProgressBar progress(stderr);
+    const BalanceOutputs outputs = RunBalance(options, std::move(island), &progress);
+    std::fputs(ReadTextFile(outputs.table).c_str(), stdout);
+    std::printf("\ntable %s\nchart %s\njson  %s\n", outputs.table.c_str(), outputs.chart.c_str(),
+                outputs.json.c_str());
+    for (const std::string& failure : outputs.failures)
+        (void)Fail(failure);
+    return outputs.failures.empty() ? 0 : kFailed;
 }
 
 }  // namespace
@@ -118,6 +145,8 @@ int RunApp(const std::vector<std::string>& arguments) {
     } catch (const IslandFileError& error) {
         return Fail(error.what());
     }
+    if (options.mode == RunMode::Balance)
+        return RunBalanceMode(options, std::move(island));
     try {
         GameSession session(options, std::move(island));
         return RunSelectedMode(session, options);

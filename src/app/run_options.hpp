@@ -7,14 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "app/bot_profile.hpp"
+
 namespace hexisle {
 
-enum class RunMode { Game, Demo, Bot, Control, Screenshot };
+enum class RunMode { Game, Demo, Bot, Control, Screenshot, Balance };
 
 struct RunOptions {
     static constexpr double kDemoMinutes = 3.0;
     static constexpr double kBotMinutes = 15.0;
     static constexpr float kScreenshotSeconds = 2.f;
+    static constexpr double kBalanceMinutes = 100.0;
+    static constexpr int kBalanceSeeds = 5;
 
     RunMode mode = RunMode::Game;
     double minutes = kBotMinutes;
@@ -29,6 +33,10 @@ struct RunOptions {
     std::filesystem::path island;  // empty: the shipped island
     std::optional<int> generate;   // a generated island of about this many hexes
     bool cheats = false;
+    BotProfile profile = BotProfile::Eager;
+    int seeds = kBalanceSeeds;              // of a balancing run: seeds 1 to N
+    int jobs = 0;                           // runs at once; 0: one per core
+    std::filesystem::path out = "balance";  // a balancing run's folder
 };
 
 struct ParsedRunOptions {

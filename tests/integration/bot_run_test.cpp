@@ -53,5 +53,23 @@ TEST(BotRun, FifteenMinutesBuyHexesInTwoRegionsAndEarnAtConvertersWithoutAnError
         EXPECT_FALSE(IsFault(line)) << line.message << " (" << line.context << ")";
 }
 
+// The casual bot's habits draw from its own seed: the same seed plays the same game, another
+// seed another one.
+TEST(BotRun, ACasualRunIsTheSameForTheSameSeed) {
+    auto play = [](std::uint32_t seed) {
+        TempDir dir("casual_run_" + std::to_string(seed));
+        auto game = StartGame(dir.path(), true);
+        const BotRun run =
+            PlayBot(game->world(), game->cellSize(),
+                    BotRunSettings{.minutes = 4.0, .profile = BotProfile::Casual, .seed = seed});
+        Json samples = ReportJson(run.summary, run.samples)["samples"];
+        return samples;
+    };
+    const Json first = play(1);
+    EXPECT_GT(first.back()["hexesBought"], first.front()["hexesBought"]);
+    EXPECT_EQ(play(1), first);
+    EXPECT_NE(play(2), first);
+}
+
 }  // namespace
 }  // namespace hexisle::integration
