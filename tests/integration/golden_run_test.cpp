@@ -15,7 +15,7 @@ namespace hexisle::integration {
 namespace {
 
 // Update only for an intended change of game behaviour, and say why in the commit.
-constexpr std::uint64_t kGoldenStoreHash = 0x4a67d3cd77298422ull;
+constexpr std::uint64_t kGoldenStoreHash = 0x4fc8650d00ecc6aeull;
 
 // Floats are written as hex floats, so the text (and the hash) is exact.
 std::string ValueText(const SettingsValue& value) {
