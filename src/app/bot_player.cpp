@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "app/prices_on_offer.hpp"
+#include "content/start_scene.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "production/build.hpp"
@@ -53,6 +54,10 @@ double Weighted(int price, int steps) {
 constexpr std::uint32_t kPlayDiceSalt = 0x9e3779b9u;
 
 }  // namespace
+
+bool KitWorthCarrying(HexState destination, int price, int coins) noexcept {
+    return IsBought(destination) || (destination == HexState::ToBuy && price <= coins);
+}
 
 BotPlayer::Settings BotPlayer::For(BotProfile profile, std::uint32_t seed) {
     Settings settings;
@@ -121,6 +126,16 @@ bool BotPlayer::InView(int steps) const noexcept {
            (settings_.habits.play.viewSteps < 0 || steps <= settings_.habits.play.viewSteps);
 }
 
+bool BotPlayer::CloseRatingPrompt() {
+    GameObject* close = world_.Find(kRateCloseButtonPath);
+    if (!close || !close->activeInHierarchy())
+        return false;
+    walker_.Stop(handles_.joystick.get());
+    if (Button* button = close->GetComponent<Button>())
+        (void)button->Click();
+    return true;
+}
+
 void BotPlayer::Decide() {
     const PlayHabit& habit = settings_.habits.play;
     lastDecision_ = now();
@@ -138,6 +153,9 @@ void BotPlayer::Update() {
         (void)offers_.Answer(world_);
         return;
     }
+    // Nobody plays on behind a prompt that covers the screen.
+    if (CloseRatingPrompt())
+        return;
     if (!EnsureReady())
         return;
     if (task_.kind == BotTaskKind::None) {
@@ -219,10 +237,13 @@ void BotPlayer::ChooseTask() {
                 consider(next, steps + 1);
             }
     }
-    // The worker takes no other kit while it carries one, so that one goes first.
-    if (Item* carried = BotKits::Carried(*handles_.worker))
+    // The worker takes no other kit while it carries one, so that one goes first, when its hex
+    // can take it now.
+    Item* carried = BotKits::Carried(*handles_.worker);
+    if (carried)
         if (const Hex* destination = kits_.DestinationOf(*carried);
             destination && !IsDropped(destination->hexId) &&
+            KitWorthCarrying(destination->hexState, destination->costPurchase, coins) &&
             TryBegin(BotTaskKind::BringKit, destination->hexId))
             return;
     if (const auto level = store_.Choose(coins, sale.kind != BotTaskKind::None)) {
@@ -237,7 +258,7 @@ void BotPlayer::ChooseTask() {
     for (const Choice& choice : {site, sale})
         if (choice.kind != BotTaskKind::None && TryBegin(choice.kind, choice.cell))
             return;
-    if (TryBeginKit(reach) || TryBeginDelivery(reach))
+    if ((!carried && TryBeginKit(reach, coins)) || TryBeginDelivery(reach))
         return;
     for (const Choice& choice : {upgrade, collect})
         if (choice.kind != BotTaskKind::None && TryBegin(choice.kind, choice.cell))
@@ -258,14 +279,17 @@ bool BotPlayer::TryLookAround(const std::vector<int>& reach) {
     return TryBegin(BotTaskKind::LookAround, beyond[std::min(pick, beyond.size() - 1)]);
 }
 
-bool BotPlayer::TryBeginKit(const std::vector<int>& reach) {
+bool BotPlayer::TryBeginKit(const std::vector<int>& reach, int coins) {
     kits_.Refresh(world_, *handles_.worker);
     const BotKits::Lying* nearest = nullptr;
     int nearestSteps = 0;
     for (const BotKits::Lying& lying : kits_.lying()) {
         const int cell = map_.CellOf(lying.position);
         const int steps = cell == HexMap::kNone ? -1 : reach[static_cast<std::size_t>(cell)];
-        if (!InView(steps) || IsDropped(cell) || (nearest && steps >= nearestSteps))
+        const Hex* destination = lying.destination.get();
+        if (!InView(steps) || IsDropped(cell) || (nearest && steps >= nearestSteps) ||
+            !destination ||
+            !KitWorthCarrying(destination->hexState, destination->costPurchase, coins))
             continue;
         nearest = &lying;
         nearestSteps = steps;

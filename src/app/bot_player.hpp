@@ -18,6 +18,7 @@
 #include "app/hex_map.hpp"
 #include "app/offer_answerer.hpp"
 #include "app/walker.hpp"
+#include "world/hex_types.hpp"
 
 namespace hexisle {
 
@@ -39,12 +40,17 @@ enum class BotTaskKind {
     LookAround
 };
 
+// A kit is worth carrying to a hex already bought, or to one for sale whose price the coins
+// cover (standing on it buys it and the kit then lands); otherwise it would be held for nothing.
+[[nodiscard]] bool KitWorthCarrying(HexState destination, int price, int coins) noexcept;
+
 // Contract:
 // - Call Update once per frame before the world steps; it does nothing until the hex registry
 //   is initialized.
 // - Walks only over bought hexes (plus the target), so it never starts a purchase by the way.
 // - An offer that stops the game clock is answered: its reward while a rewarded advertisement
 //   can be had, else its plain button (a profile's habit may read first or refuse the reward).
+// - An open rating prompt is closed with its closing button before anything else is done.
 // - Habits: decisions at least decisionGapSeconds apart, an idle stretch now and then, and only
 //   targets within viewSteps of the worker; with none in view it looks around at a bought cell.
 // - Worker upgrades are bought at the store when cheap against the coins or when no hex can be
@@ -95,13 +101,14 @@ class BotPlayer {
     };
 
     [[nodiscard]] bool EnsureReady();
+    [[nodiscard]] bool CloseRatingPrompt();
     void Decide();
     void ChooseTask();
     [[nodiscard]] bool TryLookAround(const std::vector<int>& reach);
     [[nodiscard]] bool InView(int steps) const noexcept;
     [[nodiscard]] bool TryBegin(BotTaskKind kind, int cell,
                                 std::optional<glm::vec3> lastPoint = std::nullopt);
-    [[nodiscard]] bool TryBeginKit(const std::vector<int>& reach);
+    [[nodiscard]] bool TryBeginKit(const std::vector<int>& reach, int coins);
     [[nodiscard]] bool TryBeginDelivery(const std::vector<int>& reach);
     // Cells to walk so that the last step enters `cell` from outside; empty without a way.
     [[nodiscard]] std::vector<int> EntryPath(int from, int cell) const;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_handles.hpp"
+#include "interface/rate_us.hpp"
 #include "run_rig.hpp"
 #include "world/hex.hpp"
 #include "world/hex_manager.hpp"
@@ -51,6 +52,19 @@ TEST(BotRun, FifteenMinutesBuyHexesInTwoRegionsAndEarnAtConvertersWithoutAnError
     EXPECT_NE(SummaryTable(run.summary).find("coins from converters and shops"), std::string::npos);
     for (const LogLine& line : log.lines())
         EXPECT_FALSE(IsFault(line)) << line.message << " (" << line.context << ")";
+}
+
+// A player who does not want to rate closes the prompt; the bot does the same before it plays on.
+TEST(BotRun, TheBotClosesTheRatingPromptBeforeItPlaysOn) {
+    TempDir dir("rating_prompt");
+    auto game = StartGame(dir.path(), true);
+    RateUs* prompt = RateUs::Instance();
+    ASSERT_NE(prompt, nullptr);
+    prompt->Show();
+    ASSERT_TRUE(prompt->gameObject().activeSelf());
+    const BotRun run = PlayBot(game->world(), game->cellSize(), 1.0);
+    EXPECT_FALSE(prompt->gameObject().activeSelf());
+    EXPECT_GT(run.summary.hexesBought, 0) << "and played on";
 }
 
 // The casual bot's habits draw from its own seed: the same seed plays the same game, another
