@@ -151,7 +151,7 @@ std::vector<BalanceRow> BalanceRows(const std::vector<BalanceRun>& runs,
           [](const BalanceRun& run, const std::string&) -> std::optional<double> {
               return run.coinsAtEnd;
           });
-    plain("longestWaitSeconds", "longest wait with nothing affordable (s)", 0,
+    plain("longestWaitSeconds", "longest wait with nothing affordable, island unfinished (s)", 0,
           [](const BalanceRun& run, const std::string&) -> std::optional<double> {
               return run.longestWaitSeconds;
           });

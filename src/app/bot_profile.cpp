@@ -47,7 +47,7 @@ BotHabits HabitsOf(BotProfile profile) noexcept {
                            .idleChance = 0.1f,
                            .idleMinSeconds = 3.f,
                            .idleMaxSeconds = 10.f,
-                           .viewSteps = 5};
+                           .viewSteps = 8};
             break;
     }
     return habits;

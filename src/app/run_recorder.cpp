@@ -80,6 +80,11 @@ void RunRecorder::CheckPrices() {
     nextPriceCheck_ = now + kPriceCheckSeconds;
     if (!completeMinute_ && IslandComplete())
         completeMinute_ = minutes();
+    // Once the island is bought only optional upgrades are left; waiting for them is no stall.
+    if (completeMinute_) {
+        waitingSince_.reset();
+        return;
+    }
     const std::optional<std::int32_t> cheapest = CheapestOnOffer(*handles_.hexManager);
     if (cheapest && *cheapest > coins()) {
         if (!waitingSince_)

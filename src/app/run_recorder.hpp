@@ -56,8 +56,8 @@ class RunRecorder {
     [[nodiscard]] std::int32_t coins() const;
     [[nodiscard]] const OfferTally& offers() const noexcept { return offers_; }
     [[nodiscard]] double minutes() const;
-    // The longest stretch of game time in which something was on sale and nothing on sale was
-    // affordable, to the resolution of the price checks.
+    // The longest stretch of game time before the island was complete in which something was on
+    // sale and nothing on sale was affordable, to the resolution of the price checks.
     [[nodiscard]] double longestWaitSeconds() const noexcept { return longestWait_; }
     // When the last hex of the island was bought; none while some is left.
     [[nodiscard]] std::optional<double> completeMinute() const noexcept { return completeMinute_; }
