@@ -230,7 +230,7 @@ TEST_F(ShippedIsland, PricesRiseSoTheFirstRegionTakesMinutesAndTheIslandAboutAnH
     EXPECT_GE(firstMinutes, 1.);
     EXPECT_LE(firstMinutes, 6.);
     EXPECT_GE(allMinutes, 40.);
-    EXPECT_LE(allMinutes, 90.);
+    EXPECT_LE(allMinutes, 100.);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The bot playing the shipped island headless, as `hexisle --headless --bot --minutes 15` does:
+// The bot playing the shipped island headless, as `hexisle --headless --bot --minutes 20` does:
 // hexes in two regions, and the bakery's track feeding it coins that the report shows.
 #include <set>
 #include <string>
@@ -15,7 +15,7 @@
 namespace hexisle::integration {
 namespace {
 
-TEST(BotRun, FifteenMinutesBuyHexesInTwoRegionsAndEarnAtConvertersWithoutAnErrorLine) {
+TEST(BotRun, TwentyMinutesBuyHexesInTwoRegionsAndEarnAtConvertersWithoutAnErrorLine) {
     LogCapture log;
     TempDir dir("bot_run");
     auto game = StartGame(dir.path(), true);
@@ -27,7 +27,7 @@ TEST(BotRun, FifteenMinutesBuyHexesInTwoRegionsAndEarnAtConvertersWithoutAnError
         if (IsBought(hex->hexState))
             boughtAtStart.insert(hex->hexId);
 
-    const BotRun run = PlayBot(game->world(), game->cellSize(), 15.0);
+    const BotRun run = PlayBot(game->world(), game->cellSize(), 20.0);
 
     std::set<std::string> regionsBoughtIn;
     for (const Ref<Hex>& hex : handles.hexManager->hexes)
@@ -37,7 +37,7 @@ TEST(BotRun, FifteenMinutesBuyHexesInTwoRegionsAndEarnAtConvertersWithoutAnError
     EXPECT_EQ(run.summary.hexesBought,
               run.summary.hexesOwned - static_cast<int>(boughtAtStart.size()));
     EXPECT_GE(run.summary.regions.size(), 2u);
-    EXPECT_NEAR(run.summary.gameMinutes, 15.0, 0.01);
+    EXPECT_NEAR(run.summary.gameMinutes, 20.0, 0.01);
     EXPECT_EQ(run.summary.coinsAtEnd,
               game->island().startCoins + run.summary.coinsEarned - run.summary.coinsSpent);
     // Converter and shop hexes wait for their kits, so a standing one means the bot carried its

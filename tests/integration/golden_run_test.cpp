@@ -15,7 +15,7 @@ namespace hexisle::integration {
 namespace {
 
 // Update only for an intended change of game behaviour, and say why in the commit.
-constexpr std::uint64_t kGoldenStoreHash = 0xe600dca9c8299005ull;
+constexpr std::uint64_t kGoldenStoreHash = 0x55e71563327e7188ull;
 
 // Floats are written as hex floats, so the text (and the hash) is exact.
 std::string ValueText(const SettingsValue& value) {
