@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
+#include "app/balance_run.hpp"
 #include "app/bot_player.hpp"
 #include "app/consent_answer.hpp"
 #include "app/crash_report.hpp"
@@ -39,6 +41,11 @@ bool CanShowWindow(std::string* why) {
         return false;
     }
     return CanOpenWindow(why);
+}
+
+std::string ReadTextFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 int Fail(const std::string& message) {
@@ -78,7 +85,11 @@ int WriteBotOutputs(const BotRun& run, const AppRun& app) {
 
 int RunBot(GameSession& session, const AppRun& app, double minutes) {
     ProgressBar progress(stderr);
-    const BotRun run = PlayBot(session.world(), session.cellSize(), minutes, &progress);
+    const BotRun run = PlayBot(session.world(), session.cellSize(),
+                               BotRunSettings{.minutes = minutes,
+                                              .profile = app.options.profile,
+                                              .seed = app.options.seed.value_or(0),
+                                              .progress = &progress});
     session.world().Quit();
     return WriteBotOutputs(run, app);
 }
@@ -96,7 +107,9 @@ int RunWindowed(GameSession& session, const RunOptions& options) {
         window.screenshot = options.screenshot;
         window.seconds = options.screenshotSeconds;
         if (options.screenshotBot) {
-            bot = std::make_unique<BotPlayer>(session.world(), session.cellSize());
+            bot = std::make_unique<BotPlayer>(
+                session.world(), session.cellSize(),
+                BotPlayer::For(options.profile, options.seed.value_or(0)));
             window.beforeFrame = [&bot](World& world) {
                 (void)AcceptConsentIfShown(world);
                 bot->Update();
@@ -121,6 +134,8 @@ int RunSelectedMode(GameSession& session, const AppRun& app) {
         case RunMode::Demo:
         case RunMode::Bot:
             return RunBot(session, app, options.minutes);
+        case RunMode::Balance:
+            break;
         case RunMode::Control: {
             (void)RunControl(session.world(), session.cellSize(), std::cin, std::cout);
             session.world().Quit();
@@ -128,6 +143,18 @@ int RunSelectedMode(GameSession& session, const AppRun& app) {
         }
     }
     return 0;
+}
+
+// Before any game session: the runs are played in child processes, each with its own world.
+int RunBalanceMode(const RunOptions& options, std::shared_ptr<const IslandData> island) {
+    ProgressBar progress(stderr);
+    const BalanceOutputs outputs = RunBalance(options, std::move(island), &progress);
+    std::fputs(ReadTextFile(outputs.table).c_str(), stdout);
+    std::printf("\ntable %s\nchart %s\njson  %s\n", outputs.table.c_str(), outputs.chart.c_str(),
+                outputs.json.c_str());
+    for (const std::string& failure : outputs.failures)
+        (void)Fail(failure);
+    return outputs.failures.empty() ? 0 : kFailed;
 }
 
 }  // namespace
@@ -148,6 +175,8 @@ int RunApp(const std::vector<std::string>& arguments) {
         // Refused before anything is made, the data folder included.
         return Fail(error.what());
     }
+    if (options.mode == RunMode::Balance)
+        return RunBalanceMode(options, std::move(island));
     try {
         std::string why;
         if (!logFile.Open(GameSession::StorePath(options).parent_path(), &why))

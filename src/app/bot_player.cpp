@@ -1,9 +1,12 @@
 // BotPlayer: task choice and the steps of each task.
 #include "app/bot_player.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 
+#include "app/prices_on_offer.hpp"
+#include "content/start_scene.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "production/build_inventory.hpp"
@@ -26,14 +29,6 @@ namespace {
 
 constexpr float kFindAgainSeconds = 1.f;
 
-int NextUpgradeCost(const Hex& hex) {
-    if (!hex.upgrades || hex.IsMaxLevelUpgrade())
-        return -1;
-    const auto next = static_cast<std::size_t>(hex.Level_upgrade()) + 1;
-    const auto& table = hex.upgrades->upgrades;
-    return next < table.size() ? table[next].costPurchase : -1;
-}
-
 int StockOf(Hex& hex) {
     Build* building = hex.build.get();
     BuildInventory* stock = building ? building->GetAbility<BuildInventory>() : nullptr;
@@ -55,12 +50,31 @@ double Weighted(int price, int steps) {
     return static_cast<double>(price) * (1.0 + 0.02 * steps);
 }
 
+// Apart from the offers' draws, so that reading an offer never changes where the bot walks.
+constexpr std::uint32_t kPlayDiceSalt = 0x9e3779b9u;
+
 }  // namespace
+
+bool KitWorthCarrying(HexState destination, int price, int coins) noexcept {
+    return IsBought(destination) || (destination == HexState::ToBuy && price <= coins);
+}
+
+BotPlayer::Settings BotPlayer::For(BotProfile profile, std::uint32_t seed) {
+    Settings settings;
+    settings.habits = HabitsOf(profile);
+    settings.seed = seed;
+    return settings;
+}
 
 BotPlayer::BotPlayer(World& world, float cellSize) : BotPlayer(world, cellSize, Settings{}) {}
 
 BotPlayer::BotPlayer(World& world, float cellSize, Settings settings)
-    : world_(world), cellSize_(cellSize), settings_(settings), walker_(settings.walk) {}
+    : world_(world),
+      cellSize_(cellSize),
+      settings_(settings),
+      walker_(settings.walk),
+      offers_(settings.habits.offers, settings.seed),
+      dice_(settings.seed ^ kPlayDiceSalt) {}
 
 double BotPlayer::now() const {
     return world_.clock().time();
@@ -107,19 +121,46 @@ bool BotPlayer::IsDropped(int cell) const {
     return found != droppedUntil_.end() && found->second > now();
 }
 
+bool BotPlayer::InView(int steps) const noexcept {
+    return steps >= 0 &&
+           (settings_.habits.play.viewSteps < 0 || steps <= settings_.habits.play.viewSteps);
+}
+
+bool BotPlayer::CloseRatingPrompt() {
+    GameObject* close = world_.Find(kRateCloseButtonPath);
+    if (!close || !close->activeInHierarchy())
+        return false;
+    walker_.Stop(handles_.joystick.get());
+    if (Button* button = close->GetComponent<Button>())
+        (void)button->Click();
+    return true;
+}
+
+void BotPlayer::Decide() {
+    const PlayHabit& habit = settings_.habits.play;
+    lastDecision_ = now();
+    nextDecision_ = now() + std::max(settings_.decideSeconds, habit.decisionGapSeconds);
+    if (habit.idleChance > 0.f && dice_.Chance(habit.idleChance)) {
+        nextDecision_ = now() + dice_.Between(habit.idleMinSeconds, habit.idleMaxSeconds);
+        return;
+    }
+    ChooseTask();
+}
+
 void BotPlayer::Update() {
     // An offer stops the clock until it is answered; nothing else moves meanwhile.
     if (world_.clock().timeScale() == 0.f) {
         (void)offers_.Answer(world_);
         return;
     }
+    // Nobody plays on behind a prompt that covers the screen.
+    if (CloseRatingPrompt())
+        return;
     if (!EnsureReady())
         return;
     if (task_.kind == BotTaskKind::None) {
-        if (now() >= nextDecision_) {
-            nextDecision_ = now() + settings_.decideSeconds;
-            ChooseTask();
-        }
+        if (now() >= nextDecision_)
+            Decide();
         return;
     }
     if (!task_.arrived) {
@@ -171,9 +212,9 @@ void BotPlayer::ChooseTask() {
                           Weighted(hex->costBuildPurchase, steps));
                 break;
             case HexState::Construct: {
-                const int upgradeCost = NextUpgradeCost(*hex);
-                if (upgradeCost >= 0 && upgradeCost <= coins && UpgradeButton(*hex))
-                    offer(upgrade, BotTaskKind::BuyUpgrade, cell, Weighted(upgradeCost, steps));
+                const std::optional<std::int32_t> upgradeCost = NextUpgradeCost(*hex);
+                if (upgradeCost && *upgradeCost <= coins && UpgradeButton(*hex))
+                    offer(upgrade, BotTaskKind::BuyUpgrade, cell, Weighted(*upgradeCost, steps));
                 if (const int stock = StockOf(*hex); stock > 0)
                     offer(collect, BotTaskKind::Collect, cell,
                           -static_cast<double>(stock) / (steps + 2));
@@ -186,7 +227,7 @@ void BotPlayer::ChooseTask() {
     std::vector<bool> rimSeen(reach.size(), false);
     for (int cell = 0; cell < map_.size(); ++cell) {
         const int steps = reach[static_cast<std::size_t>(cell)];
-        if (steps < 0)
+        if (!InView(steps))
             continue;
         consider(cell, steps);
         for (const int next : map_.Neighbours(cell))
@@ -196,10 +237,13 @@ void BotPlayer::ChooseTask() {
                 consider(next, steps + 1);
             }
     }
-    // The worker takes no other kit while it carries one, so that one goes first.
-    if (Item* carried = BotKits::Carried(*handles_.worker))
+    // The worker takes no other kit while it carries one, so that one goes first, when its hex
+    // can take it now.
+    Item* carried = BotKits::Carried(*handles_.worker);
+    if (carried)
         if (const Hex* destination = kits_.DestinationOf(*carried);
             destination && !IsDropped(destination->hexId) &&
+            KitWorthCarrying(destination->hexState, destination->costPurchase, coins) &&
             TryBegin(BotTaskKind::BringKit, destination->hexId))
             return;
     if (const auto level = store_.Choose(coins, sale.kind != BotTaskKind::None)) {
@@ -214,21 +258,38 @@ void BotPlayer::ChooseTask() {
     for (const Choice& choice : {site, sale})
         if (choice.kind != BotTaskKind::None && TryBegin(choice.kind, choice.cell))
             return;
-    if (TryBeginKit(reach) || TryBeginDelivery(reach))
+    if ((!carried && TryBeginKit(reach, coins)) || TryBeginDelivery(reach))
         return;
     for (const Choice& choice : {upgrade, collect})
         if (choice.kind != BotTaskKind::None && TryBegin(choice.kind, choice.cell))
             return;
+    (void)TryLookAround(reach);
 }
 
-bool BotPlayer::TryBeginKit(const std::vector<int>& reach) {
+bool BotPlayer::TryLookAround(const std::vector<int>& reach) {
+    if (settings_.habits.play.viewSteps < 0)
+        return false;
+    std::vector<int> beyond;
+    for (int cell = 0; cell < map_.size(); ++cell)
+        if (reach[static_cast<std::size_t>(cell)] > settings_.habits.play.viewSteps)
+            beyond.push_back(cell);
+    if (beyond.empty())
+        return false;
+    const auto pick = static_cast<std::size_t>(dice_.Unit() * static_cast<double>(beyond.size()));
+    return TryBegin(BotTaskKind::LookAround, beyond[std::min(pick, beyond.size() - 1)]);
+}
+
+bool BotPlayer::TryBeginKit(const std::vector<int>& reach, int coins) {
     kits_.Refresh(world_, *handles_.worker);
     const BotKits::Lying* nearest = nullptr;
     int nearestSteps = 0;
     for (const BotKits::Lying& lying : kits_.lying()) {
         const int cell = map_.CellOf(lying.position);
         const int steps = cell == HexMap::kNone ? -1 : reach[static_cast<std::size_t>(cell)];
-        if (steps < 0 || IsDropped(cell) || (nearest && steps >= nearestSteps))
+        const Hex* destination = lying.destination.get();
+        if (!InView(steps) || IsDropped(cell) || (nearest && steps >= nearestSteps) ||
+            !destination ||
+            !KitWorthCarrying(destination->hexState, destination->costPurchase, coins))
             continue;
         nearest = &lying;
         nearestSteps = steps;
@@ -249,7 +310,7 @@ bool BotPlayer::TryBeginDelivery(const std::vector<int>& reach) {
     std::vector<DeliveryOption> options;
     for (const BotStations::Standing& station : stations_.StandingNow(map_)) {
         const int steps = reach[static_cast<std::size_t>(station.cell)];
-        if (steps >= 0 && !IsDropped(station.cell))
+        if (InView(steps) && !IsDropped(station.cell))
             options.push_back({station.cell, station.accepts, steps});
     }
     const int chosen = ChooseDelivery(options, CountPieces(*backpack), settings_.deliverMinPieces);
@@ -351,6 +412,9 @@ void BotPlayer::Act() {
             else if (waited > settings_.kitSeconds)
                 Finish(true);
             return;
+        case BotTaskKind::LookAround:
+            Finish(false);
+            return;
         case BotTaskKind::BuyStore:
             if (const StoreStep step = store_.Act(waited); step != StoreStep::Pending)
                 Finish(step == StoreStep::Failed);
@@ -365,7 +429,7 @@ void BotPlayer::Finish(bool dropTarget) {
         droppedUntil_[task_.cell] = now() + settings_.dropSeconds;
     walker_.Stop(handles_.joystick.get());
     task_ = Task{};
-    nextDecision_ = now();
+    nextDecision_ = std::max(now(), lastDecision_ + settings_.habits.play.decisionGapSeconds);
 }
 
 std::string BotPlayer::Activity() const {
@@ -387,6 +451,8 @@ std::string BotPlayer::Activity() const {
             return "fetch kit at " + cell;
         case BotTaskKind::BringKit:
             return "bring kit to " + cell;
+        case BotTaskKind::LookAround:
+            return "look around at " + cell;
         case BotTaskKind::None:
             break;
     }

@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "app/bot_deliveries.hpp"
+#include "app/bot_dice.hpp"
 #include "app/bot_kits.hpp"
+#include "app/bot_profile.hpp"
 #include "app/bot_store.hpp"
 #include "app/game_handles.hpp"
 #include "app/hex_map.hpp"
 #include "app/offer_answerer.hpp"
 #include "app/walker.hpp"
+#include "world/hex_types.hpp"
 
 namespace hexisle {
 
@@ -33,15 +36,23 @@ enum class BotTaskKind {
     BuyStore,
     Deliver,
     FetchKit,
-    BringKit
+    BringKit,
+    LookAround
 };
+
+// A kit is worth carrying to a hex already bought, or to one for sale whose price the coins
+// cover (standing on it buys it and the kit then lands); otherwise it would be held for nothing.
+[[nodiscard]] bool KitWorthCarrying(HexState destination, int price, int coins) noexcept;
 
 // Contract:
 // - Call Update once per frame before the world steps; it does nothing until the hex registry
 //   is initialized.
 // - Walks only over bought hexes (plus the target), so it never starts a purchase by the way.
 // - An offer that stops the game clock is answered: its reward while a rewarded advertisement
-//   can be had, else its plain button.
+//   can be had, else its plain button (a profile's habit may read first or refuse the reward).
+// - An open rating prompt is closed with its closing button before anything else is done.
+// - Habits: decisions at least decisionGapSeconds apart, an idle stretch now and then, and only
+//   targets within viewSteps of the worker; with none in view it looks around at a bought cell.
 // - Worker upgrades are bought at the store when cheap against the coins or when no hex can be
 //   paid (BotStore).
 // - Priorities: a carried kit goes to its hex first; then a store level worth buying; then
@@ -61,7 +72,12 @@ class BotPlayer {
         float kitSeconds = 3.f;       // for a kit to be picked up or taken after arrival
         int deliverMinPieces = 1;     // listed pieces of a station's input worth the walk
         Walker::Settings walk{};
+        BotHabits habits{};
+        std::uint32_t seed = 0;  // of the habits' draws
     };
+
+    // The settings of a profile, its draws seeded by `seed`.
+    [[nodiscard]] static Settings For(BotProfile profile, std::uint32_t seed);
 
     BotPlayer(World& world, float cellSize);
     BotPlayer(World& world, float cellSize, Settings settings);
@@ -85,10 +101,14 @@ class BotPlayer {
     };
 
     [[nodiscard]] bool EnsureReady();
+    [[nodiscard]] bool CloseRatingPrompt();
+    void Decide();
     void ChooseTask();
+    [[nodiscard]] bool TryLookAround(const std::vector<int>& reach);
+    [[nodiscard]] bool InView(int steps) const noexcept;
     [[nodiscard]] bool TryBegin(BotTaskKind kind, int cell,
                                 std::optional<glm::vec3> lastPoint = std::nullopt);
-    [[nodiscard]] bool TryBeginKit(const std::vector<int>& reach);
+    [[nodiscard]] bool TryBeginKit(const std::vector<int>& reach, int coins);
     [[nodiscard]] bool TryBeginDelivery(const std::vector<int>& reach);
     // Cells to walk so that the last step enters `cell` from outside; empty without a way.
     [[nodiscard]] std::vector<int> EntryPath(int from, int cell) const;
@@ -112,7 +132,9 @@ class BotPlayer {
     BotStations stations_;
     BotKits kits_;
     Task task_;
+    BotDice dice_;
     double nextDecision_ = 0.0;
+    double lastDecision_ = -1e9;
     std::unordered_map<int, double> droppedUntil_;
 };
 

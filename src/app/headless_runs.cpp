@@ -21,8 +21,15 @@ constexpr std::string_view kClockStayedStopped =
 }  // namespace
 
 BotRun PlayBot(World& world, float cellSize, double minutes, ProgressBar* progress) {
-    BotPlayer bot(world, cellSize);
+    return PlayBot(world, cellSize, BotRunSettings{.minutes = minutes, .progress = progress});
+}
+
+BotRun PlayBot(World& world, float cellSize, const BotRunSettings& settings) {
+    const double minutes = settings.minutes;
+    ProgressBar* progress = settings.progress;
+    BotPlayer bot(world, cellSize, BotPlayer::For(settings.profile, settings.seed));
     RunRecorder recorder(world);
+    int minutesTold = 0;
     const double endTime = world.clock().time() + minutes * 60.0;
     std::int64_t frames = 0;
     const auto began = std::chrono::steady_clock::now();
@@ -39,6 +46,8 @@ BotRun PlayBot(World& world, float cellSize, double minutes, ProgressBar* progre
         }
         recorder.Update();
         ++frames;
+        if (settings.onMinute && recorder.minutes() >= minutesTold + 1)
+            settings.onMinute(++minutesTold);
         if (progress && progress->Due())
             progress->Draw({recorder.minutes(), minutes, recorder.BoughtHexes(),
                             recorder.hexCount(), recorder.coins()});

@@ -61,11 +61,16 @@ bool OfferAnswerer::Answer(World& world) {
         panel_ = open->panel;
         openedAt_ = now;
         rewardTried_ = false;
+        readSeconds_ = dice_.Between(habit_.readMinSeconds, habit_.readMaxSeconds);
+        rewardWanted_ = habit_.rewardChance >= 1.0 || dice_.Chance(habit_.rewardChance);
     }
-    const OfferMoment moment{.adReady = RewardedAdReady(world),
+    const double secondsRead = now - openedAt_ - readSeconds_;
+    if (secondsRead < 0.0)
+        return false;
+    const OfferMoment moment{.adReady = rewardWanted_ && RewardedAdReady(world),
                              .rewardPaysMore = RewardPaysMore(*manager_, open->panel),
                              .rewardTried = rewardTried_,
-                             .secondsOpen = now - openedAt_};
+                             .secondsOpen = secondsRead};
     Button* tap = nullptr;
     switch (ChooseOfferReply(moment, fallbackSeconds_)) {
         case OfferReply::Reward:

@@ -34,11 +34,16 @@ bool ProgressBar::Due() const {
 }
 
 void ProgressBar::Draw(const ProgressLine& line) {
+    if (enabled_)
+        DrawText(FormatProgress(line));
+}
+
+void ProgressBar::DrawText(const std::string& text) {
     if (!enabled_)
         return;
     lastDraw_ = std::chrono::steady_clock::now();
     drawn_ = true;
-    std::fprintf(stream_, "\r\033[2K%s", FormatProgress(line).c_str());
+    std::fprintf(stream_, "\r\033[2K%s", text.c_str());
     std::fflush(stream_);
 }
 

@@ -33,6 +33,8 @@ class ProgressBar {
     // gather the numbers only when they are shown.
     [[nodiscard]] bool Due() const;
     void Draw(const ProgressLine& line);
+    // Any one-line text in place of the run's numbers.
+    void DrawText(const std::string& text);
     // Ends the line so what follows starts on its own.
     void Finish();
 

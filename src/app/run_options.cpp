@@ -48,12 +48,26 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
     app.set_version_flag("--version", std::string("hexisle ") + HEXISLE_VERSION);
 
     bool headless = false;
-    bool bot = false;
+    bool balance = false;
+    std::string profileName;
     bool control = false;
     std::uint32_t seed = 0;
     int generate = 0;
     app.add_flag("--headless", headless, "Run without a window (the bot demo by default)");
-    app.add_flag("--bot", bot, "Let the bot play (with --headless or --screenshot)");
+    auto* botOption =
+        app.add_option("--bot", profileName,
+                       "Let the bot play (with --headless or --screenshot): eager (the default), "
+                       "no-ads or casual")
+            ->expected(0, 1);
+    app.add_flag("--balance", balance,
+                 "Play every bot profile on several seeds at once and write the pacing table and "
+                 "chart");
+    auto* seedsOption = app.add_option("--seeds", options.seeds, "Seeds of a balancing run")
+                            ->check(CLI::PositiveNumber);
+    auto* jobsOption =
+        app.add_option("--jobs", options.jobs, "Runs at once in a balancing run (default: cores)")
+            ->check(CLI::PositiveNumber);
+    auto* outOption = app.add_option("--out", options.out, "Folder of a balancing run's outputs");
     app.add_flag("--control", control, "JSON requests on stdin, one answer line each on stdout");
     auto* minutes = app.add_option("--minutes", options.minutes, "Game minutes the bot plays")
                         ->check(CLI::PositiveNumber);
@@ -95,6 +109,13 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
         parsed.output = out.str() + err.str();
         return parsed;
     }
+    const bool bot = botOption->count() > 0;
+    if (bot && !profileName.empty()) {
+        const std::optional<BotProfile> profile = ParseBotProfile(profileName);
+        if (!profile)
+            return UsageError("--bot takes eager, no-ads or casual, not " + profileName);
+        options.profile = *profile;
+    }
     if (seedOption->count() > 0)
         options.seed = seed;
     if (generateOption->count() > 0)
@@ -105,6 +126,19 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
         options.window = RunOptions::kPortrait;
 
     const bool botOutputs = minutes->count() + report->count() + plot->count() > 0;
+    const bool balanceOnly = seedsOption->count() + jobsOption->count() + outOption->count() > 0;
+    if (balance) {
+        if (bot || control || screenshot->count() > 0 || report->count() + plot->count() > 0)
+            return UsageError(
+                "--balance plays every profile itself and writes its own outputs; it takes "
+                "--seeds, --minutes, --jobs and --out");
+        options.mode = RunMode::Balance;
+        if (minutes->count() == 0)
+            options.minutes = RunOptions::kBalanceMinutes;
+        return parsed;
+    }
+    if (balanceOnly)
+        return UsageError("--seeds, --jobs and --out belong to --balance");
     if (bot && control)
         return UsageError("--bot and --control are two different runs; pick one");
     if (screenshot->count() > 0) {

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/bot_profile.hpp"
+
 namespace hexisle {
 
-enum class RunMode { Game, Demo, Bot, Control, Screenshot };
+enum class RunMode { Game, Demo, Bot, Control, Screenshot, Balance };
 
 // A window size asked on the command line, in window points.
 struct WindowSize {
@@ -24,6 +26,8 @@ struct RunOptions {
     static constexpr double kBotMinutes = 15.0;
     static constexpr float kScreenshotSeconds = 2.f;
     static constexpr WindowSize kPortrait{720, 1280};
+    static constexpr double kBalanceMinutes = 100.0;
+    static constexpr int kBalanceSeeds = 5;
 
     RunMode mode = RunMode::Game;
     double minutes = kBotMinutes;
@@ -42,6 +46,10 @@ struct RunOptions {
     bool verbose = false;
     // --window WxH or --portrait; none: the size the player left the window at.
     std::optional<WindowSize> window;
+    BotProfile profile = BotProfile::Eager;
+    int seeds = kBalanceSeeds;              // of a balancing run: seeds 1 to N
+    int jobs = 0;                           // runs at once; 0: one per core
+    std::filesystem::path out = "balance";  // a balancing run's folder
 };
 
 struct ParsedRunOptions {

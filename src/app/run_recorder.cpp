@@ -1,6 +1,9 @@
 // RunRecorder: coin deltas from the balance's change event, openings and samples by polling.
 #include "app/run_recorder.hpp"
 
+#include <algorithm>
+
+#include "app/prices_on_offer.hpp"
 #include "platform/scene/world.hpp"
 #include "production/resources_manager.hpp"
 #include "world/hex.hpp"
@@ -58,8 +61,38 @@ void RunRecorder::Update() {
     }
     WatchRegions();
     production_.Update();
+    if (world_.clock().time() >= nextPriceCheck_)
+        CheckPrices();
     if (world_.clock().time() >= nextSample_)
         Sample();
+}
+
+bool RunRecorder::IslandComplete() const {
+    // Inert hexes are never for sale.
+    return std::ranges::all_of(handles_.hexManager->hexes, [](const Ref<Hex>& hex) {
+        const Hex* tile = hex.get();
+        return !tile || tile->hexType == HexType::none || IsBought(tile->hexState);
+    });
+}
+
+void RunRecorder::CheckPrices() {
+    const double now = world_.clock().time();
+    nextPriceCheck_ = now + kPriceCheckSeconds;
+    if (!completeMinute_ && IslandComplete())
+        completeMinute_ = minutes();
+    // Once the island is bought only optional upgrades are left; waiting for them is no stall.
+    if (completeMinute_) {
+        waitingSince_.reset();
+        return;
+    }
+    const std::optional<std::int32_t> cheapest = CheapestOnOffer(*handles_.hexManager);
+    if (cheapest && *cheapest > coins()) {
+        if (!waitingSince_)
+            waitingSince_ = now;
+        longestWait_ = std::max(longestWait_, now - *waitingSince_);
+    } else {
+        waitingSince_.reset();
+    }
 }
 
 void RunRecorder::Begin() {
@@ -68,6 +101,7 @@ void RunRecorder::Begin() {
     nextSample_ = startTime_;
     lastCoins_ = coins();
     hexesAtStart_ = BoughtHexes();
+    nextPriceCheck_ = startTime_;
     coinWatch_ = handles_.resources->ChangeSoft.Connect([this] {
         const std::int32_t now = coins();
         if (now > lastCoins_)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct RegionOpening {
 class RunRecorder {
   public:
     static constexpr double kSampleSeconds = 5.0;
+    static constexpr double kPriceCheckSeconds = 1.0;
 
     explicit RunRecorder(World& world, double sampleSeconds = kSampleSeconds);
 
@@ -54,11 +56,18 @@ class RunRecorder {
     [[nodiscard]] std::int32_t coins() const;
     [[nodiscard]] const OfferTally& offers() const noexcept { return offers_; }
     [[nodiscard]] double minutes() const;
+    // The longest stretch of game time before the island was complete in which something was on
+    // sale and nothing on sale was affordable, to the resolution of the price checks.
+    [[nodiscard]] double longestWaitSeconds() const noexcept { return longestWait_; }
+    // When the last hex of the island was bought; none while some is left.
+    [[nodiscard]] std::optional<double> completeMinute() const noexcept { return completeMinute_; }
 
   private:
     void Begin();
     void Sample();
     void WatchRegions();
+    void CheckPrices();
+    [[nodiscard]] bool IslandComplete() const;
 
     World& world_;
     double sampleSeconds_;
@@ -67,6 +76,10 @@ class RunRecorder {
     double startTime_ = 0.0;
     double nextSample_ = 0.0;
     double nextFind_ = 0.0;
+    double nextPriceCheck_ = 0.0;
+    std::optional<double> waitingSince_;
+    double longestWait_ = 0.0;
+    std::optional<double> completeMinute_;
     std::int32_t lastCoins_ = 0;
     std::int64_t earned_ = 0;
     std::int64_t spent_ = 0;

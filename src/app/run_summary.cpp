@@ -27,6 +27,8 @@ RunSummary RunSummary::Of(const RunRecorder& recorder, double realSeconds, std::
             summary.lastPurchaseMinute = sample.minutes;
             break;
         }
+    summary.completeMinute = recorder.completeMinute();
+    summary.longestWaitSeconds = recorder.longestWaitSeconds();
     summary.regions = recorder.openings();
     summary.regionCount = recorder.regionCount();
     summary.coinsEarned = recorder.coinsEarned();
@@ -52,6 +54,9 @@ std::string SummaryTable(const RunSummary& summary) {
                     summary.hexesOwned, summary.hexCount);
     if (summary.hexesBought > 0)
         table += Format("%-22s %.1f min\n", "last hex bought at", summary.lastPurchaseMinute);
+    if (summary.completeMinute)
+        table += Format("%-22s %.1f min\n", "island complete at", *summary.completeMinute);
+    table += Format("%-22s %.0f s\n", "longest wait to buy", summary.longestWaitSeconds);
     table +=
         Format("%-22s %zu of %d\n", "regions open", summary.regions.size(), summary.regionCount);
     double previous = 0.0;
@@ -91,6 +96,9 @@ Json ReportJson(const RunSummary& summary, const std::vector<RunSample>& samples
               {"hexesOwned", summary.hexesOwned},
               {"hexCount", summary.hexCount},
               {"lastPurchaseMinute", summary.lastPurchaseMinute},
+              {"completeMinute",
+               summary.completeMinute ? Json(*summary.completeMinute) : Json(nullptr)},
+              {"longestWaitSeconds", summary.longestWaitSeconds},
               {"regionCount", summary.regionCount},
               {"regionsOpened", regions},
               {"bonuses", BonusJson(summary.bonuses)},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@ struct RunSummary {
     int hexesBought = 0;  // in this run
     int hexesOwned = 0;   // on the island at the end
     int hexCount = 0;
-    double lastPurchaseMinute = 0.0;  // to the resolution of the samples; 0 without purchases
+    double lastPurchaseMinute = 0.0;       // to the resolution of the samples; 0 without purchases
+    std::optional<double> completeMinute;  // the island's last hex bought; none if some is left
+    double longestWaitSeconds = 0.0;       // with something on sale and nothing affordable
     std::vector<RegionOpening> regions;
     int regionCount = 0;
     std::int64_t coinsEarned = 0;

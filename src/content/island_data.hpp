@@ -16,7 +16,8 @@
 namespace hexisle {
 
 struct RegionData {
-    std::string name;
+    std::string name;                     // the key of its stored opening and of its prompts
+    std::string title;                    // what its label shows; empty: the name
     std::vector<std::string> successors;  // regions opened when this one is complete
     glm::vec3 cameraPoint{0.f};           // where the region camera looks when it opens
     bool opened = false;                  // open from the first start

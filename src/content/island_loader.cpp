@@ -50,6 +50,7 @@ struct RegionRead {
     RegionRead read;
     RegionData& region = read.region;
     region.name = object.Required("name").String();
+    object.ReadOptional("title", region.title, [](const SchemaValue& v) { return v.String(); });
     object.ReadOptional("opened", region.opened, [](const SchemaValue& v) { return v.Bool(); });
     object.ReadOptional("successors", region.successors,
                         [](const SchemaValue& v) { return v.ArrayOf(&SchemaValue::String); });

@@ -47,12 +47,13 @@ States& AddRegion(World& world, Transform& island, Transform& marks, const Regio
     auto& region = object.AddComponent<States>();
     region.opened = data.opened;
     region.stateName = data.name;
+    region.stateTitle = data.title;
     GameObject& point = world.CreateObject(data.name, &marks);
     point.transform().SetPosition(data.cameraPoint);
     region._hexTransformCamera = point.transform();
     GameObject& label = world.CreateObject(std::string(kLabelName), &point.transform());
     label.transform().SetLocalPosition({0.f, kLabelHeight, 0.f});
-    auto& name = label.AddComponent<Text>(data.name);
+    auto& name = label.AddComponent<Text>(data.title.empty() ? data.name : data.title);
     name.SetFontSize(kLabelFontSize);
     name.SetColor(ScenePalette::kButtonLabel);
     name.SetWorldLayout({.priority = WorldLabelLayout::kName, .movable = true});

@@ -19,10 +19,13 @@ Json Name(auto value) {
 }
 
 Json Region(const RegionData& region) {
-    return {{"name", region.name},
-            {"opened", region.opened},
-            {"successors", region.successors},
-            {"cameraPoint", Vec3(region.cameraPoint)}};
+    Json written = {{"name", region.name}};
+    if (!region.title.empty())
+        written["title"] = region.title;
+    written["opened"] = region.opened;
+    written["successors"] = region.successors;
+    written["cameraPoint"] = Vec3(region.cameraPoint);
+    return written;
 }
 
 Json Hex(const HexData& hex) {

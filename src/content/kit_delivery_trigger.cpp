@@ -1,6 +1,7 @@
 // KitDeliveryTrigger: one connection from the relay's entries to the receiver.
 #include "content/kit_delivery_trigger.hpp"
 
+#include "interface/pop_up_manager.hpp"
 #include "platform/scene/ref.hpp"
 #include "production/upgrade_ability.hpp"
 #include "world/hex_player_trigger_enter.hpp"
@@ -13,6 +14,10 @@ void KitDeliveryTrigger::Bind(HexPlayerTriggerEnter& relay, UpgradeAbility& rece
             if (UpgradeAbility* live = target.get())
                 live->ColliderEnter(other);
         });
+    _raised = receiver.BuildingRaised.Connect([] {
+        if (PopUpManager* offers = PopUpManager::Instance())
+            offers->CheckShowRefund(true);
+    });
 }
 
 }  // namespace hexisle

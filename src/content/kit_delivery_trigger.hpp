@@ -1,5 +1,6 @@
 // KitDeliveryTrigger: the scene's binding of a hex's purchase trigger to its UpgradeAbility, so
-// a carried kit is delivered when the worker walks onto the hex.
+// a carried kit is delivered when the worker walks onto the hex, and of the building the kit
+// raises to the refund check, so a new converter's or shop's refund comes with its opening.
 #pragma once
 
 #include "platform/scene/component.hpp"
@@ -17,6 +18,7 @@ class KitDeliveryTrigger : public Component {
 
   private:
     ScopedConnection _entered;
+    ScopedConnection _raised;
 };
 
 }  // namespace hexisle

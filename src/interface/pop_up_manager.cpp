@@ -52,7 +52,9 @@ Routine PopUpManager::TimerBonusPopups() {
     while (true) {
         co_await Wait::Seconds(kScheduleSeconds);
         if (_stage == 0) {
-            if (PopUpCollectAll* collect = popUpCollect.get())
+            // Nothing to collect yet: passed over as a refusal would leave it, so the other kind
+            // comes after the next wait.
+            if (PopUpCollectAll* collect = popUpCollect.get(); collect && collect->WorthNow() > 0)
                 collect->gameObject().SetActive(true);
             _stage = 1;
         } else if (_stage == 1) {

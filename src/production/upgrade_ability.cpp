@@ -102,6 +102,7 @@ void UpgradeAbility::KitLanded() {
         return;
     if (auto* machine = hex.GetAbility<CheckStateAbility>())
         machine->ChangeState(hex.hexState);
+    BuildingRaised.Raise();
 }
 
 }  // namespace hexisle

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/ref.hpp"
+#include "platform/services/signal.hpp"
 #include "units/ability.hpp"
 #include "world/hex.hpp"
 #include "world/resource_type.hpp"
@@ -46,6 +47,10 @@ class UpgradeAbility : public Ability<Hex> {
     // Called by the kit's flight when it lands here: the delivery is stored and, on a hex that
     // awaited it, the hex enters its state again so its building rises with its purchase panel.
     void KitLanded();
+
+    // Raised when a landed kit has raised the building the hex awaited, for whoever reacts to a
+    // new building (the refund offer).
+    Signal<> BuildingRaised;
 
     [[nodiscard]] std::string DeliveredKey() const;
 

@@ -36,6 +36,13 @@ void PhysMoveAbility::Initialize() {
         footsteps->Play();
         footsteps->Pause();
     }
+    // Speed levels bought in earlier runs hold from the first step. Before any purchase (level
+    // 0) and for a level the table lacks the designer's speed stays.
+    if (const PlayerConfig* config = PlayerConfig::Instance()) {
+        const std::int32_t level = config->SpeedLevel();
+        if (level > 0 && static_cast<std::size_t>(level) < config->Speed().size())
+            SetSpeed();
+    }
 }
 
 void PhysMoveAbility::SetSpeed() {

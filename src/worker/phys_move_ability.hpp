@@ -22,7 +22,9 @@ class Rigidbody;
 // - A stick within kDeadZone on both axes stands the worker still (idle animation, footsteps
 //   paused); otherwise it walks at Speed × the stick's length, the stick's up pointing away
 //   from the camera and its right to the camera's right, falling kFallSpeed to keep grounded.
-// - Speed is the designer's until SetSpeed reads the speed table at the stored level.
+// - Speed is the designer's until a speed level has been bought: a stored level above 0 is read
+//   from the speed table at initialization, and SetSpeed reads it again after each purchase; a
+//   stored level the table lacks keeps the designer's Speed.
 class PhysMoveAbility : public Ability<Character> {
   public:
     static constexpr float kDeadZone = 0.1f;

@@ -30,7 +30,7 @@ void States::Awake() {
         if (Hex* hex = child->gameObject().GetComponent<Hex>())
             hex->myState = this;
     if (Text* label = _text_nameState.get())
-        label->SetText(stateName);
+        label->SetText(stateTitle.empty() ? stateName : stateTitle);
     Load();
 }
 

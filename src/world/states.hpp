@@ -33,7 +33,8 @@ class States : public Behaviour {
 
     // Designer-set.
     bool opened = false;
-    std::string stateName;
+    std::string stateName;   // the key of the stored opening; "MEN" also shows the rating prompt
+    std::string stateTitle;  // what the label shows; empty: stateName
     std::vector<Ref<States>> statesToOpen;
     Ref<Text> _text_nameState;           // shown while the region is closed
     Ref<Transform> _hexTransformCamera;  // what the camera shows while the region opens

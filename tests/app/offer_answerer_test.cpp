@@ -3,6 +3,7 @@
 #include "app/offer_answerer.hpp"
 
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,37 @@ TEST(OfferAnswerer, AnOfferWhoseRewardTapIsNotTakenGetsThePlainButtonAfterAFewRe
     EXPECT_NEAR(frames / 60.0, OfferAnswerer::kFallbackSeconds, 0.1);
     EXPECT_FLOAT_EQ(offers.rig.world.clock().timeScale(), 1.f);
     EXPECT_EQ(offers.tally.Figures().of(OfferKind::CollectAll).refused, 1);
+}
+
+TEST(OfferAnswerer, AProfilesHabitReadsTheOfferFirstAndTakesTheRewardOnlyForItsShare) {
+    struct Case {
+        BotProfile profile;
+        double readMin;
+        double readMax;
+    };
+    for (const Case c : {Case{BotProfile::NoAds, 0.0, 0.0}, Case{BotProfile::Casual, 2.0, 4.0}}) {
+        SCOPED_TRACE(std::string(NameOf(c.profile)));
+        int rewards = 0;
+        constexpr std::uint32_t kSeeds = 8;
+        for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            OfferRig offers;
+            PopUpCollectAll& offer = offers.OpenCollectAll();
+            OfferAnswerer answerer(HabitsOf(c.profile).offers, seed);
+            int frames = 0;
+            while (!answerer.Answer(offers.rig.world) && frames < 600) {
+                offers.rig.Frames(1);
+                ++frames;
+            }
+            EXPECT_FALSE(offer.gameObject().activeSelf());
+            EXPECT_GE(frames / 60.0, c.readMin - 0.02);
+            EXPECT_LE(frames / 60.0, c.readMax + 0.02);
+            rewards += offers.tally.Figures().of(OfferKind::CollectAll).taken;
+        }
+        if (c.profile == BotProfile::NoAds)
+            EXPECT_EQ(rewards, 0);
+        else
+            EXPECT_TRUE(rewards > 0 && rewards < static_cast<int>(kSeeds)) << rewards;
+    }
 }
 
 TEST(OfferAnswerer, TakesTheRefundRewardOnlyWhenItPaysMoreThanThePlainButton) {

@@ -21,6 +21,10 @@ TEST(RunOptions, PicksTheRunFromTheFlags) {
         {{"--headless", "--control"}, RunMode::Control},
         {{"--screenshot", "shot.png"}, RunMode::Screenshot},
         {{"--screenshot", "shot.png", "--seconds", "4", "--bot"}, RunMode::Screenshot},
+        {{"--headless", "--bot", "casual", "--seed", "3"}, RunMode::Bot},
+        {{"--balance"}, RunMode::Balance},
+        {{"--balance", "--seeds", "2", "--minutes", "5", "--jobs", "6", "--out", "o"},
+         RunMode::Balance},
     };
     for (const Case& c : cases) {
         const ParsedRunOptions parsed = ParseRunOptions(c.arguments);
@@ -51,6 +55,31 @@ TEST(RunOptions, ReadsTheValues) {
     EXPECT_EQ(shot.options.screenshot, "s.png");
 }
 
+TEST(RunOptions, ReadsTheBotProfileAndTheBalancingRun) {
+    const struct {
+        std::vector<std::string> arguments;
+        BotProfile profile;
+    } profiles[] = {{{"--headless", "--bot"}, BotProfile::Eager},
+                    {{"--headless", "--bot", "no-ads"}, BotProfile::NoAds},
+                    {{"--bot", "casual", "--headless"}, BotProfile::Casual},
+                    {{"--screenshot", "s.png", "--bot", "casual"}, BotProfile::Casual}};
+    for (const auto& c : profiles)
+        EXPECT_EQ(ParseRunOptions(c.arguments).options.profile, c.profile)
+            << testing::PrintToString(c.arguments);
+
+    const RunOptions plain = ParseRunOptions({"--balance"}).options;
+    EXPECT_DOUBLE_EQ(plain.minutes, RunOptions::kBalanceMinutes);
+    EXPECT_EQ(plain.seeds, RunOptions::kBalanceSeeds);
+    EXPECT_EQ(plain.jobs, 0) << "one run per core";
+    const RunOptions asked = ParseRunOptions({"--balance", "--seeds", "2", "--minutes", "5",
+                                              "--jobs", "3", "--out", "o"})
+                                 .options;
+    EXPECT_DOUBLE_EQ(asked.minutes, 5.0);
+    EXPECT_EQ(asked.seeds, 2);
+    EXPECT_EQ(asked.jobs, 3);
+    EXPECT_EQ(asked.out, "o");
+}
+
 TEST(RunOptions, RefusesContradictionsWithUsageCode) {
     const std::vector<std::string> refused[] = {
         {"--headless", "--bot", "--control"},
@@ -68,6 +97,10 @@ TEST(RunOptions, RefusesContradictionsWithUsageCode) {
         {"--window", "800"},
         {"--window", "0x600"},
         {"--window", "800x600x2"},
+        {"--headless", "--bot", "lazy"},
+        {"--balance", "--bot"},
+        {"--balance", "--report", "r.json"},
+        {"--headless", "--bot", "--seeds", "3"},
     };
     for (const auto& arguments : refused) {
         const ParsedRunOptions parsed = ParseRunOptions(arguments);

@@ -25,8 +25,17 @@ void Press(SceneRig& rig, Key key) {
     rig.Frames(1);
 }
 
+// The farm stands built from the start, so the first offer, a collect-all, has a stock to offer.
+IslandData ProducingStoreIsland() {
+    IslandData island = StoreIsland();
+    for (HexData& hex : island.hexes)
+        if (hex.name == "Farm")
+            hex.hexState = HexState::Construct;
+    return island;
+}
+
 TEST(BackAndHelpKeys, HelpTogglesAndEscapeClosesTheTopMostThingOpen) {
-    SceneRig rig(StoreIsland());
+    SceneRig rig(ProducingStoreIsland());
     rig.StartUp();
     const std::string canvas(kCanvasName);
     const HelpOverlay* overlay = rig.world.FindObjectOfType<HelpOverlay>();

@@ -18,6 +18,7 @@
 #include "world/build.hpp"
 #include "world/character.hpp"
 #include "world/hex_grid_geometry.hpp"
+#include "world/states.hpp"
 
 namespace hexisle::content_test {
 namespace {
@@ -31,6 +32,16 @@ std::string PathOf(const HexData& data) {
 
 bool Shown(const SceneRig& rig, const std::string& path) {
     return rig.world.Find("Island/" + path) != nullptr;
+}
+
+TEST(GameScene, ARegionsLabelShowsItsTitleWhileItsNameStaysItsKey) {
+    IslandData island = SmallIsland();
+    island.regions[1].title = "Old Forest";
+    SceneRig rig(island);
+    const States& forest = *rig.object("Island/Forest").GetComponent<States>();
+    EXPECT_EQ(forest.stateName, "Forest");
+    EXPECT_EQ(forest.OpenedKey(), "Forest" + std::string(States::kOpenedSuffix));
+    EXPECT_EQ(rig.object("RegionMarks/Forest/Label").GetComponent<Text>()->text(), "Old Forest");
 }
 
 TEST(GameScene, EveryHexOfTheDataHasItsHexWithTheDataValuesAndNothingWarns) {

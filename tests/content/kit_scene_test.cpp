@@ -10,6 +10,8 @@
 #include "content/kit_island.hpp"
 #include "content/scene_rig.hpp"
 #include "content/temp_store.hpp"
+#include "interface/pop_up_manager.hpp"
+#include "interface/pop_up_refund.hpp"
 #include "platform/ui/button.hpp"
 #include "production/item.hpp"
 #include "worker/inventory_ability.hpp"
@@ -100,6 +102,21 @@ TEST(KitScene, WalkingOntoItsBoughtHexDeliversTheKitAndTheConverterCanBeRaised) 
     ASSERT_TRUE(play.rig.object(kBakeryButton).GetComponent<Button>()->Click());
     EXPECT_EQ(bakery.hexState, HexState::Construct);
     EXPECT_EQ(play.rig.coins(), coins - kBakeryPrice);
+}
+
+TEST(KitScene, TheKitThatRaisesANewConverterBringsItsRefundOffer) {
+    KitPlay play;
+    play.Visit(kFarm);
+    play.Buy(kBakery, kBakeryPath);
+    const PopUpManager& offers = *PopUpManager::Instance();
+    ASSERT_TRUE(offers.popUpRefund);
+    EXPECT_FALSE(offers.popUpRefund->gameObject().activeSelf())
+        << "the site bought without its kit has no building to refund yet";
+
+    play.StepOnto(kBakery);
+    ASSERT_TRUE(play.rig.hex(kBakeryPath).build);
+    EXPECT_TRUE(offers.popUpRefund->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(play.rig.world.clock().timeScale(), 0.f);
 }
 
 TEST(KitScene, AHexOfAnotherKindLeavesTheKitWithTheWorker) {

@@ -31,6 +31,15 @@
 namespace hexisle::content_test {
 namespace {
 
+// The farm stands built from the start, so the first collect-all has a stock to offer.
+IslandData ProducingIsland() {
+    IslandData island = SmallIsland();
+    for (HexData& hex : island.hexes)
+        if (hex.name == "Farm")
+            hex.hexState = HexState::Construct;
+    return island;
+}
+
 TEST(GameScenePanels, TheStoreSellsEachUpgradeKindAtItsFirstPriceOnTheStoreHex) {
     SceneRig rig(StoreIsland());
     rig.StartUp();
@@ -55,7 +64,7 @@ TEST(GameScenePanels, TheStoreSellsEachUpgradeKindAtItsFirstPriceOnTheStoreHex) 
 }
 
 TEST(GameScenePanels, TheFirstCollectAllOfferOpensAfterThirtySecondsOfGameTime) {
-    SceneRig rig(SmallIsland());
+    SceneRig rig(ProducingIsland());
     rig.StartUp();
     const GameObject& panel = PopUpManager::Instance()->popUpCollect->gameObject();
     rig.Seconds(29.8f);
@@ -89,7 +98,7 @@ struct AccountFolder {
 
 TEST(GameScenePanels, ARewardButtonShowsTheAdvertisementAndItsRewardLandsOnTheButton) {
     const AccountFolder account;
-    IslandData island = SmallIsland();
+    IslandData island = ProducingIsland();
     island.source = (account.folder / "island.json").string();
     SceneRig rig(std::move(island));
     VideoAd& ads = *VideoAd::Instance();
@@ -103,10 +112,11 @@ TEST(GameScenePanels, ARewardButtonShowsTheAdvertisementAndItsRewardLandsOnTheBu
     ASSERT_TRUE(sdk.IsReady(AdFormat::Rewarded, ads.RewardedAdUnitId));
 
     const int before = rig.coins();
+    const int worth = offer.StocksWorth();
     ASSERT_TRUE(offer.ButtonCollectAll->Click());
     EXPECT_TRUE(sdk.placeholder().has_value());
     EXPECT_FALSE(offer.gameObject().activeSelf());
-    EXPECT_EQ(rig.coins(), before) << "no building has a stock yet";
+    EXPECT_EQ(rig.coins(), before + PopUpCollectAll::kRewardMultiplier * worth);
     const AdButton* mark = ads.RewardLists.front().adButton.get();
     EXPECT_FALSE(ads.GetValue(mark));
     rig.Seconds(6.f);

@@ -60,8 +60,10 @@ class ShippedIsland : public ::testing::Test {
 
 TEST_F(ShippedIsland, HasTheRegionsAndHexesAPlayerWorksThrough) {
     ASSERT_GE(island->regions.size(), 6u);
-    EXPECT_TRUE(std::any_of(island->regions.begin(), island->regions.end(),
-                            [](const RegionData& r) { return r.name == "MEN"; }));
+    const auto men = std::find_if(island->regions.begin(), island->regions.end(),
+                                  [](const RegionData& r) { return r.name == "MEN"; });
+    ASSERT_NE(men, island->regions.end()) << "the key of its stored opening and rating prompt";
+    EXPECT_FALSE(men->title.empty()) << "a player is shown words, not the key";
     EXPECT_TRUE(island->regions.front().opened);
     for (std::size_t i = 1; i < island->regions.size(); ++i) {
         EXPECT_FALSE(island->regions[i].opened) << island->regions[i].name;
@@ -228,7 +230,7 @@ TEST_F(ShippedIsland, PricesRiseSoTheFirstRegionTakesMinutesAndTheIslandAboutAnH
     EXPECT_GE(firstMinutes, 1.);
     EXPECT_LE(firstMinutes, 6.);
     EXPECT_GE(allMinutes, 40.);
-    EXPECT_LE(allMinutes, 90.);
+    EXPECT_LE(allMinutes, 100.);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct Stage {
     const char* name;
     float seconds;
 };
-constexpr Stage kStages[] = {{"fresh", 8.f}, {"three-minutes", 180.f}, {"finished", 4200.f}};
+constexpr Stage kStages[] = {{"fresh", 8.f}, {"three-minutes", 180.f}, {"finished", 5400.f}};
 constexpr glm::ivec2 kSizes[] = {{1280, 720}, {720, 1280}};
 constexpr float kSmallestLabelPixels = 14.f;
 constexpr float kSettleSeconds = 0.1f;

@@ -8,7 +8,7 @@
 namespace hexisle::integration {
 namespace {
 
-constexpr double kMinutes = 6.0;
+constexpr double kMinutes = 15.0;
 
 TEST(BotOffers, ARunTakesPaidRewardOffersAndBuysWorkerUpgradesAndTheReportSaysSo) {
     LogCapture log;

@@ -245,6 +245,7 @@ TEST_F(ControlRun, TheFirstCollectAllOfferShowsItsWorthAndItsPlainButtonPaysIt) 
 // bonus whose countdown runs with game time.
 TEST_F(ControlRun, AnAcceptedTimedBonusCountsDownAsTheGameSteps) {
     LogCapture log;
+    BuildTheFarmAndStepAside();  // so the first offer, a collect-all, has a stock to offer
     ASSERT_TRUE(Tap(StepUntilOffer()["offer"]["buttons"]["plain"])["ok"].get<bool>());
     const Json open = StepUntilOffer();
     const Json& offer = open["offer"];

@@ -15,7 +15,7 @@ namespace hexisle::integration {
 namespace {
 
 // Update only for an intended change of game behaviour, and say why in the commit.
-constexpr std::uint64_t kGoldenStoreHash = 0x4e4cc824351c2c80ull;
+constexpr std::uint64_t kGoldenStoreHash = 0x4cfd18f7776b659aull;
 
 // Floats are written as hex floats, so the text (and the hash) is exact.
 std::string ValueText(const SettingsValue& value) {

@@ -118,13 +118,20 @@ TEST(WorkerWalk, AnimationAndFootstepsFollowTheStickWithoutRestarts) {
     EXPECT_TRUE(rig.footsteps->isPlaying()) << "resumed";
 }
 
-TEST(WorkerWalk, TheDesignerSpeedHoldsUntilTheNextSpeedPurchase) {
+TEST(WorkerWalk, TheDesignerSpeedHoldsUntilTheFirstSpeedPurchase) {
+    fixture::WorkerRig rig;
+    EXPECT_FLOAT_EQ(rig.movement->Speed, kDesignerSpeed);
+    rig.config->SpeedLevelUp();
+    EXPECT_FLOAT_EQ(rig.movement->Speed, rig.config->Speed()[1]);
+}
+
+TEST(WorkerWalk, SpeedLevelsBoughtInAnEarlierRunHoldFromTheFirstStep) {
     fixture::WorkerRig rig([](fixture::WorkerRig& made) {
         // Two levels bought in an earlier run.
         made.world.System<SettingsSystem>().store().SetInt(PlayerConfig::kSpeedLevelKey, 2);
     });
-    EXPECT_FLOAT_EQ(rig.movement->Speed, kDesignerSpeed);
-    EXPECT_NEAR(glm::length(StepWith(rig, {0.f, 1.f})), kDesignerSpeed * kRigFrameSeconds, 1e-5f);
+    EXPECT_FLOAT_EQ(rig.movement->Speed, rig.config->Speed()[2]);
+    EXPECT_NEAR(glm::length(StepWith(rig, {0.f, 1.f})), 8.f * kRigFrameSeconds, 1e-5f);
 
     rig.config->SpeedLevelUp();
     EXPECT_FLOAT_EQ(rig.movement->Speed, rig.config->Speed()[3]);

@@ -35,12 +35,26 @@ void PopUpCollectAll::OnEnable() {
     ReportOfferShown(OfferKind::CollectAll);
 }
 
+namespace {
+
+std::int32_t WorthOf(Build* building) {
+    BuildInventory* stock = building ? building->GetAbility<BuildInventory>() : nullptr;
+    return stock ? stock->GetResCountToReceive() : 0;
+}
+
+}  // namespace
+
 std::int32_t PopUpCollectAll::StocksWorth() const {
     std::int32_t total = 0;
     for (const Ref<Build>& entry : allBuilds)
-        if (Build* building = entry.get())
-            if (BuildInventory* stock = building->GetAbility<BuildInventory>())
-                total = SaturatingAdd(total, stock->GetResCountToReceive());
+        total = SaturatingAdd(total, WorthOf(entry.get()));
+    return total;
+}
+
+std::int32_t PopUpCollectAll::WorthNow() const {
+    std::int32_t total = 0;
+    for (Build* building : world().FindObjectsOfType<Build>())
+        total = SaturatingAdd(total, WorthOf(building));
     return total;
 }
 

@@ -25,6 +25,7 @@ class Transform;
 // - Opening (the panel enabled) stops the clock, finds the active buildings and shows the worth
 //   of their stocks: doubled on TextAll, plain on TextNoThx. Buildings without a stock count
 //   for nothing and are skipped when paying.
+// - The schedule opens the offer only while WorthNow is above 0: "get 0 coins" is no offer.
 // - Either button pays the stocks found at opening to the worker's balance (the reward doubled,
 //   the refusal plain), sends coins flying, starts the clock and closes the panel.
 class PopUpCollectAll : public Behaviour {
@@ -58,6 +59,8 @@ class PopUpCollectAll : public Behaviour {
 
     // The coin worth of the stocks of the buildings found at opening.
     [[nodiscard]] std::int32_t StocksWorth() const;
+    // What opening now would show: the worth of every active building's stock.
+    [[nodiscard]] std::int32_t WorthNow() const;
 
     void OnEnable() override;
 

@@ -32,6 +32,20 @@ TEST_F(OfferSchedule, TheFirstOfferIsCollectAllAfterThirtySecondsOfGameTime) {
     EXPECT_EQ(rig.manager->stage(), 1);
 }
 
+TEST_F(OfferSchedule, ACollectAllWorthNothingIsPassedOverAndTheOtherKindComesNext) {
+    rig.scene.Frames(1);
+    ASSERT_EQ(rig.collect->WorthNow(), 0);
+    rig.Seconds(30.1f);
+    EXPECT_FALSE(OffersRig::Open(*rig.collect));
+    EXPECT_FLOAT_EQ(rig.timeScale(), 1.f);
+    EXPECT_EQ(rig.manager->stage(), 1);
+    rig.Seconds(30.f);
+    ASSERT_NE(OffersRig::Open(*rig.boost), OffersRig::Open(*rig.increase));
+    const TimedBonusOffer& opened =
+        OffersRig::Open(*rig.boost) ? static_cast<TimedBonusOffer&>(*rig.boost) : *rig.increase;
+    EXPECT_FLOAT_EQ(opened.NextBoostTime, kLengths.front().Time) << "nothing was lengthened";
+}
+
 TEST_F(OfferSchedule, NoOfferComesWhileTheClockStandsNorWhileOneIsOpen) {
     rig.scene.world.clock().SetTimeScale(0.f);
     rig.StartUp();
