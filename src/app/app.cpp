@@ -146,9 +146,9 @@ int RunSelectedMode(GameSession& session, const AppRun& app) {
 }
 
 // Before any game session: the runs are played in child processes, each with its own world.
-int RunBalanceMode(const RunOptions& options, std::shared_ptr<const IslandData> island) {
+int RunBalanceMode(const RunOptions& options, const std::shared_ptr<const IslandData>& island) {
     ProgressBar progress(stderr);
-    const BalanceOutputs outputs = RunBalance(options, std::move(island), &progress);
+    const BalanceOutputs outputs = RunBalance(options, island, &progress);
     std::fputs(ReadTextFile(outputs.table).c_str(), stdout);
     std::printf("\ntable %s\nchart %s\njson  %s\n", outputs.table.c_str(), outputs.chart.c_str(),
                 outputs.json.c_str());
@@ -176,7 +176,7 @@ int RunApp(const std::vector<std::string>& arguments) {
         return Fail(error.what());
     }
     if (options.mode == RunMode::Balance)
-        return RunBalanceMode(options, std::move(island));
+        return RunBalanceMode(options, island);
     try {
         std::string why;
         if (!logFile.Open(GameSession::StorePath(options).parent_path(), &why))

@@ -77,9 +77,10 @@ PixelImage DrawBalanceChart(const std::vector<BalanceRun>& runs,
         for (int x = left; x <= right; ++x) {
             const double minute = spanMinutes * (x - left) / (right - left);
             std::vector<std::optional<double>> counts;
+            counts.reserve(own.size());
             for (const BalanceRun* run : own)
                 counts.push_back(HexesAt(*run, minute));
-            const Spread spread = SpreadOf(std::move(counts));
+            const Spread spread = SpreadOf(counts);
             image.DrawLine(x, yOf(*spread.low), x, yOf(*spread.high), Faded(colour));
             line.emplace_back(x, yOf(*spread.median));
         }

@@ -99,10 +99,11 @@ BalanceRun BalanceRunOf(BotProfile profile, std::uint32_t seed, const Json& repo
     return run;
 }
 
-Spread SpreadOf(std::vector<std::optional<double>> values) {
+Spread SpreadOf(const std::vector<std::optional<double>>& values) {
     Spread spread;
     spread.runs = static_cast<int>(values.size());
     std::vector<double> sorted;
+    sorted.reserve(values.size());
     for (const std::optional<double>& value : values) {
         sorted.push_back(value.value_or(kNotReached));
         if (!value)
@@ -132,6 +133,7 @@ std::vector<BalanceRow> BalanceRows(const std::vector<BalanceRun>& runs,
         std::string region;
     };
     std::vector<Figure> figures;
+    figures.reserve(regions.size());
     for (const std::string& region : regions)
         figures.push_back(
             {"regionOpened:" + region, region + " opened (min)", 1,
@@ -172,7 +174,7 @@ std::vector<BalanceRow> BalanceRows(const std::vector<BalanceRun>& runs,
             for (const BalanceRun& run : runs)
                 if (run.profile == kBotProfiles[index])
                     values.push_back(figure.value(run, figure.region));
-            row.byProfile[index] = SpreadOf(std::move(values));
+            row.byProfile[index] = SpreadOf(values);
         }
         rows.push_back(std::move(row));
     }

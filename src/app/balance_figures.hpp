@@ -47,7 +47,7 @@ struct Spread {
     int runs = 0;
 };
 
-[[nodiscard]] Spread SpreadOf(std::vector<std::optional<double>> values);
+[[nodiscard]] Spread SpreadOf(const std::vector<std::optional<double>>& values);
 
 struct BalanceRow {
     std::string key;    // for the JSON: "regionOpened:Fields", "completeMinute", ...

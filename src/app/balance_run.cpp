@@ -120,8 +120,8 @@ int DefaultBalanceJobs() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-BalanceOutputs RunBalance(const RunOptions& options, std::shared_ptr<const IslandData> island,
-                          ProgressBar* progress) {
+BalanceOutputs RunBalance(const RunOptions& options,
+                          const std::shared_ptr<const IslandData>& island, ProgressBar* progress) {
     const std::filesystem::path runs = options.out / "runs";
     std::filesystem::create_directories(runs);
     std::deque<Job> waiting;
@@ -167,6 +167,7 @@ BalanceOutputs RunBalance(const RunOptions& options, std::shared_ptr<const Islan
             running.push_back({std::move(job), pid, fds[0], 0});
         }
         std::vector<pollfd> polls;
+        polls.reserve(running.size());
         for (const Running& run : running)
             polls.push_back({run.minutesPipe, POLLIN, 0});
         (void)poll(polls.data(), polls.size(), 100);

@@ -31,7 +31,7 @@ struct BalanceOutputs {
 // per core), on `island`; writes balance.json, balance.md and balance.png into options.out.
 // Each run's own report and log stay in options.out/runs. `progress` may be null.
 [[nodiscard]] BalanceOutputs RunBalance(const RunOptions& options,
-                                        std::shared_ptr<const IslandData> island,
+                                        const std::shared_ptr<const IslandData>& island,
                                         ProgressBar* progress);
 
 }  // namespace hexisle

@@ -38,7 +38,7 @@ std::optional<std::int32_t> PriceOf(const Hex& hex) {
 std::optional<std::int32_t> NextUpgradeCost(const Hex& hex) {
     if (!hex.upgrades || hex.IsMaxLevelUpgrade())
         return std::nullopt;
-    const auto next = static_cast<std::size_t>(hex.Level_upgrade() + 1);
+    const auto next = static_cast<std::size_t>(hex.Level_upgrade()) + 1;
     const auto& table = hex.upgrades->upgrades;
     if (next >= table.size())
         return std::nullopt;
