@@ -56,7 +56,8 @@ void Log::Write(LogLevel level, std::string_view message, const LogContext* cont
     Write(level, LogSource::Game, message, context);
 }
 
-void Log::Write(LogLevel level, LogSource source, std::string_view message, const LogContext* context) {
+void Log::Write(LogLevel level, LogSource source, std::string_view message,
+                const LogContext* context) {
     LogState& state = State();
     const bool toTerminal = state.terminalEnabled && level >= state.terminalLevel &&
                             (source == LogSource::Program || state.terminalGameLines);

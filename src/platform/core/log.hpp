@@ -30,7 +30,8 @@ class Log {
     static void Info(std::string_view message, const LogContext* context = nullptr);
     static void Warning(std::string_view message, const LogContext* context = nullptr);
     static void Error(std::string_view message, const LogContext* context = nullptr);
-    static void Write(LogLevel level, std::string_view message, const LogContext* context = nullptr);
+    static void Write(LogLevel level, std::string_view message,
+                      const LogContext* context = nullptr);
     static void Write(LogLevel level, LogSource source, std::string_view message,
                       const LogContext* context = nullptr);
     // Program lines, for the app and the desktop front-end.
