@@ -10,7 +10,7 @@
 namespace hexisle {
 namespace {
 
-constexpr const char* kSceneVertexShader = R"(#version 330 core
+constexpr const char* kSceneVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
@@ -35,7 +35,7 @@ void main() {
 // Half-Lambert sun over a sky-to-ground ambient keeps shadowed sides readable; distance fades
 // into the sea colour. Colours are linear, so the output is encoded for the screen (see
 // screen_encoding.hpp).
-constexpr const char* kSceneFragmentShader = R"(#version 330 core
+constexpr const char* kSceneFragmentShader = R"(
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
