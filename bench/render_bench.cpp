@@ -9,7 +9,7 @@
 #include "content/island_generator.hpp"
 #include "content/island_loader.hpp"
 #include "desktop/desktop_session.hpp"
-#include "desktop/render/gl.hpp"
+#include "draw/render/gl.hpp"
 #include "platform/scene/world.hpp"
 
 namespace hexisle {

@@ -9,8 +9,8 @@
 
 #include "desktop/audio/sdl_audio_backend.hpp"
 #include "desktop/desktop_services.hpp"
-#include "desktop/interface/ad_placeholder_view.hpp"
 #include "desktop/window_placement.hpp"
+#include "draw/interface/ad_placeholder_view.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/silent_audio_backend.hpp"
 #include "platform/core/log.hpp"

@@ -6,14 +6,14 @@
 #include <memory>
 #include <optional>
 
-#include "desktop/debug_view/debug_view.hpp"
 #include "desktop/frame_pacer.hpp"
 #include "desktop/input/input_feed.hpp"
 #include "desktop/interface/imgui_layer.hpp"
-#include "desktop/interface/interface_painter.hpp"
 #include "desktop/platform_sdl/sdl_window.hpp"
-#include "desktop/render/scene_renderer.hpp"
-#include "desktop/render/screenshot.hpp"
+#include "draw/debug_view/debug_view.hpp"
+#include "draw/interface/interface_painter.hpp"
+#include "draw/render/scene_renderer.hpp"
+#include "draw/render/screenshot.hpp"
 
 union SDL_Event;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/interface/interface_painter.hpp"
+#include "draw/interface/interface_painter.hpp"
 
 namespace hexisle {
 

@@ -16,8 +16,8 @@
 
 #include "content/game_scene.hpp"
 #include "content/island_loader.hpp"
-#include "desktop/render/screen_encoding.hpp"
 #include "desktop/window_run.hpp"
+#include "draw/render/screen_encoding.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/display/enabled_set.hpp"
 #include "platform/render/mesh_renderer.hpp"

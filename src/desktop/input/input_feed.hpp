@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "desktop/input/screen_mapping.hpp"
+#include "draw/interface/screen_mapping.hpp"
 #include "platform/ui/key.hpp"
 
 union SDL_Event;
