@@ -12,6 +12,10 @@
 
 namespace hexisle {
 
+// The short side, in pixels at 96 DPI, that every screen canvas is laid out for; smaller and
+// denser screens scale the canvas.
+inline constexpr float kLayoutShortSide = 720.f;
+
 // Only for objects created with a RectTransform, as every interface part here is.
 [[nodiscard]] inline RectTransform& RectOf(GameObject& object) {
     return static_cast<RectTransform&>(object.transform());

@@ -113,7 +113,7 @@ void AddJoystickArea(World& world, GameObject& canvas) {
 InterfaceParts AddInterface(World& world, const IslandData& island) {
     InterfaceParts parts;
     GameObject& canvas = world.CreateObject<RectTransform>(std::string(kCanvasName));
-    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<Canvas>().ScaleWithScreen(kLayoutShortSide);
     // First, so every other part of the canvas lies over the area and gets the pointer first.
     AddJoystickArea(world, canvas);
 

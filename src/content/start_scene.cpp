@@ -71,7 +71,9 @@ constexpr std::string_view kCloseLabel = "Later";
 
 GameObject& ScreenCanvas(World& world, std::string_view name, int sortingOrder) {
     GameObject& object = world.CreateObject<RectTransform>(std::string(name));
-    object.AddComponent<Canvas>().SetSortingOrder(sortingOrder);
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
+    canvas.ScaleWithScreen(kLayoutShortSide);
     return object;
 }
 

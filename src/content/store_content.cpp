@@ -104,7 +104,7 @@ UpgradeHex Record(UpgradeType type, std::string_view icon, std::vector<std::int3
 
 GameObject& AddStorePanel(World& world, const StoreSection& store, Character& worker) {
     GameObject& panel = world.CreateObject<RectTransform>(std::string(kStorePanelName));
-    panel.AddComponent<Canvas>();
+    panel.AddComponent<Canvas>().ScaleWithScreen(kLayoutShortSide);
     // Centred pivots: the cells stand about their parent's middle.
     const glm::vec2 middle = kPanelOffset + glm::vec2(0.f, 0.5f * kPanelSize.y);
     GameObject& frame = Box(panel, kBackgroundName, kPanelSize, middle);

@@ -1,6 +1,7 @@
 // Screen values with their guards: a bad figure is refused and logged, never stored.
 #include "platform/display/screen.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -40,6 +41,10 @@ void Screen::SetDpi(float dpi) {
         return;
     }
     dpi_ = dpi;
+}
+
+float Screen::density() const noexcept {
+    return std::clamp(dpi_ / kDefaultDpi, 1.f, kLargestDensity);
 }
 
 void Screen::SetVSyncCount(int count) {
