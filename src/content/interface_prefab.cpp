@@ -17,6 +17,7 @@
 #include "platform/ui/text.hpp"
 #include "worker/floating_joystick.hpp"
 #include "worker/keyboard_steering.hpp"
+#include "world/resource_icon.hpp"
 
 namespace hexisle {
 namespace {
@@ -90,7 +91,7 @@ TabRes& AddTab(World& world, GameObject& column, std::string name, ResourceType 
     RectOf(icon).SetAnchors({0.f, 0.5f}, {0.f, 0.5f});
     RectOf(icon).SetAnchoredPosition({0.5f * kIconSize.x + kIconInset, 0.f});
     auto& image = icon.AddComponent<Image>();
-    image.SetColor(ScenePalette::PieceColor(type));
+    image.SetSprite(IconOf(type));
     tab.image_icon = image;
     return tab;
 }

@@ -18,6 +18,7 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/icon_sprite.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -52,9 +53,8 @@ constexpr std::string_view kBuyName = "Buy";
 constexpr std::string_view kCaptionName = "Caption";
 constexpr std::string_view kLabelName = "Label";
 constexpr std::string_view kBuyLabel = "Buy";
-constexpr std::string_view kBackpackIcon = "store_backpack";
-constexpr std::string_view kBootsIcon = "store_boots";
-constexpr std::string_view kDisabledSuffix = "_off";
+constexpr std::string_view kBackpackIcon = "backpack";
+constexpr std::string_view kBootsIcon = "boots";
 
 // The cells' parent is not laid out for plain roots, so each cell steps right of the one
 // before it when it is made.
@@ -92,10 +92,9 @@ Prefab CellTemplate() {
 }
 
 UpgradeHex Record(UpgradeType type, std::string_view icon, std::vector<std::int32_t> cost) {
-    const std::string name(icon);
     return UpgradeHex{.Type = type,
-                      .Icon = Sprite{name},
-                      .Icon_Disable = Sprite{name + std::string(kDisabledSuffix)},
+                      .Icon = IconSprite(icon),
+                      .Icon_Disable = IconSprite(std::string(icon) + std::string(kIconOffSuffix)),
                       .itemTemplate = {},
                       .Cost = std::move(cost)};
 }

@@ -37,6 +37,14 @@ struct DrawnLabel {
     bool onWorldCanvas;  // a button's caption, which the labels give way to
 };
 
+// A line of a screen canvas's text, where it was drawn and the rectangle it was laid out in,
+// in window points: a line outside the window or past its rectangle is cut off on screen.
+struct DrawnText {
+    std::string text;
+    LabelBox box;
+    LabelBox frame;
+};
+
 // Order, back to front: scene sprites, world labels (far first), world-space canvases, then
 // screen canvases by sorting order; inside a canvas, hierarchy order. Draws only; the pointer
 // goes to the event system.
@@ -48,6 +56,7 @@ class InterfacePainter {
     void Paint(World& world, const ScreenMapping& mapping, ImDrawList& list);
 
     [[nodiscard]] const std::vector<DrawnLabel>& drawnLabels() const noexcept { return drawn_; }
+    [[nodiscard]] const std::vector<DrawnText>& drawnTexts() const noexcept { return texts_; }
 
   private:
     struct Placed {
@@ -72,11 +81,19 @@ class InterfacePainter {
     [[nodiscard]] glm::vec2 ToWindow(const CameraProjection* camera, glm::vec3 world,
                                      bool& inFront) const;
 
+    // A held button draws itself and what it holds a little smaller, about its middle.
+    struct Press {
+        glm::vec2 centre{0.f};
+        float scale = 1.f;
+    };
+
     ImFont* font_;
     ScreenMapping mapping_;
     float density_ = 1.f;
     bool onWorldCanvas_ = false;
+    Press press_;
     std::vector<DrawnLabel> drawn_;
+    std::vector<DrawnText> texts_;
 };
 
 }  // namespace hexisle
