@@ -32,6 +32,9 @@ void AddGuide(World& world, Character& worker) {
     auto& line = lineHolder.AddComponent<Text>();
     line.SetFontSize(kLineFontSize);
     line.SetColor(kGuideColor);
+    // Over every price it points at, on a plate that reads on any tile: a newcomer reads the
+    // line first.
+    line.SetWorldLayout({.priority = WorldLabelLayout::kGuide, .movable = true, .badge = true});
     marker.SetActive(false);
 
     auto& guide = root.AddComponent<FirstMinuteGuide>();
