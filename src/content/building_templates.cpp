@@ -18,6 +18,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 #include "production/auto_mining.hpp"
 #include "production/build_inventory.hpp"
 #include "production/build_player_trigger.hpp"
@@ -47,7 +48,7 @@ constexpr float kFigureSide = 0.62f;
 constexpr float kFigureFront = 0.3f;   // beside the building, towards the camera
 constexpr float kHelperHeight = 0.6f;  // smaller than the worker, who is the player
 constexpr float kFxRadius = 0.7f;
-constexpr int kStockFontSize = 22;
+constexpr int kStockFontSize = TypeScale::kCaption;
 
 constexpr std::string_view kVisualName = "Visual";
 constexpr std::string_view kSiteName = "Site";

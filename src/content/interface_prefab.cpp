@@ -15,6 +15,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 #include "worker/floating_joystick.hpp"
 #include "worker/keyboard_steering.hpp"
 #include "world/resource_icon.hpp"
@@ -33,8 +34,8 @@ constexpr glm::vec2 kKnobSize{100.f, 100.f};
 constexpr glm::vec2 kHapticsSize{150.f, 56.f};
 constexpr glm::vec2 kHapticsMargin{16.f, -16.f};
 constexpr glm::vec2 kHapticsIconSize{32.f, 32.f};
-constexpr int kTabFontSize = 28;
-constexpr int kHapticsFontSize = 22;
+constexpr int kTabFontSize = TypeScale::kHeading;
+constexpr int kHapticsFontSize = TypeScale::kCaption;
 constexpr Color kTabBackground{0.f, 0.f, 0.f, 0.45f};
 constexpr Color kRingColor{1.f, 1.f, 1.f, 0.25f};
 constexpr Color kKnobColor{1.f, 1.f, 1.f, 0.6f};

@@ -23,6 +23,7 @@
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 #include "worker/ui_ability.hpp"
 #include "world/character.hpp"
 
@@ -38,9 +39,9 @@ constexpr glm::vec2 kCaptionSize{200.f, 36.f};
 constexpr glm::vec2 kIconSize{72.f, 72.f};
 constexpr glm::vec2 kCostSize{200.f, 44.f};
 constexpr glm::vec2 kBuySize{180.f, 56.f};
-constexpr int kCaptionFontSize = 26;
-constexpr int kCostFontSize = 32;
-constexpr int kBuyFontSize = 28;
+constexpr int kCaptionFontSize = TypeScale::kBody;
+constexpr int kCostFontSize = TypeScale::kHeading;
+constexpr int kBuyFontSize = TypeScale::kHeading;
 constexpr Color kPanelBackground{0.02f, 0.03f, 0.06f, 1.f};
 constexpr Color kCellBackground{1.f, 1.f, 1.f, 0.08f};
 constexpr Color kCostColor{1.00f, 0.80f, 0.25f, 1.f};
