@@ -52,6 +52,10 @@ constexpr int kPanelShadowLayers = 4;
 // A held button: darker and a little smaller.
 constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1.f};
 constexpr float kPressedScale = 0.94f;
+// World labels keep clear of the screen's panels at least this opaque and smaller than this
+// share of the window.
+constexpr float kObstacleAlpha = 0.3f;
+constexpr float kBackdropShare = 0.5f;
 // An icon shown as not available now.
 constexpr float kOffIconAlpha = 0.4f;
 
@@ -180,7 +184,11 @@ void InterfacePainter::Paint(World& world, const ScreenMapping& mapping, ImDrawL
     if (mainCamera) {
         mainProjection.emplace(*mainCamera);
         PaintSprites(world, *mainProjection, list);
-        PaintWorldLabels(world, *mainProjection, WorldCanvasBoxes(roots, *mainProjection), list);
+        std::vector<LabelBox> obstacles = WorldCanvasBoxes(roots, *mainProjection);
+        for (const Canvas* canvas : roots)
+            if (canvas->renderMode() == CanvasRenderMode::ScreenSpaceOverlay)
+                AddPanelBoxes(canvas->gameObject(), obstacles);
+        PaintWorldLabels(world, *mainProjection, obstacles, list);
     }
     for (const Canvas* canvas : roots) {
         onWorldCanvas_ = canvas->renderMode() == CanvasRenderMode::WorldSpace;
@@ -206,6 +214,26 @@ std::vector<LabelBox> InterfacePainter::WorldCanvasBoxes(const std::vector<Canva
         boxes.push_back({lo, hi});
     }
     return boxes;
+}
+
+void InterfacePainter::AddPanelBoxes(const GameObject& object, std::vector<LabelBox>& out) const {
+    if (!object.activeInHierarchy())
+        return;
+    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled())
+        return;
+    const Image* image = object.GetComponent<Image>();
+    Placed placed{};
+    if (image && image->enabled() &&
+        image->color().w * CanvasGroup::AlphaAt(image->transform()) >= kObstacleAlpha &&
+        Place(object, nullptr, placed)) {
+        const glm::vec2 lo = glm::min(placed.corners[0], placed.corners[2]);
+        const glm::vec2 hi = glm::max(placed.corners[0], placed.corners[2]);
+        // A veil over most of the window is a backdrop, not a panel to keep clear of.
+        if ((hi.x - lo.x) * (hi.y - lo.y) < kBackdropShare * mapping_.window.x * mapping_.window.y)
+            out.push_back({lo, hi});
+    }
+    for (const Transform* child : object.transform().children())
+        AddPanelBoxes(child->gameObject(), out);
 }
 
 glm::vec2 InterfacePainter::ToWindow(const CameraProjection* camera, glm::vec3 world,

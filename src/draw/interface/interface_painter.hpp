@@ -69,6 +69,8 @@ class InterfacePainter {
     // The rectangles of the world canvases on screen, which world labels keep clear of.
     [[nodiscard]] std::vector<LabelBox> WorldCanvasBoxes(const std::vector<Canvas*>& roots,
                                                          const CameraProjection& camera) const;
+    // The rectangles of an overlay canvas's panels, which world labels keep clear of too.
+    void AddPanelBoxes(const GameObject& object, std::vector<LabelBox>& out) const;
     void PaintWorldLabels(World& world, const CameraProjection& camera,
                           const std::vector<LabelBox>& obstacles, ImDrawList& list);
     void PaintCanvas(const Canvas& canvas, const Camera* mainCamera,
