@@ -6,15 +6,16 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/display/screen.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace hexisle {
 
-// The short side, in pixels at 96 DPI, that every screen canvas is laid out for; smaller and
-// denser screens scale the canvas.
-inline constexpr float kLayoutShortSide = 720.f;
+// Every screen canvas is laid out for the screen's layout side; smaller and denser screens
+// scale the canvas.
+inline constexpr float kLayoutShortSide = Screen::kLayoutShortSide;
 
 // Only for objects created with a RectTransform, as every interface part here is.
 [[nodiscard]] inline RectTransform& RectOf(GameObject& object) {

@@ -48,6 +48,9 @@ constexpr std::string_view kRingName = "Ring";
 constexpr std::string_view kKnobName = "Knob";
 constexpr std::string_view kCaptionName = "Caption";
 constexpr std::string_view kHapticsIconSprite = "haptics_dot";
+// Drawn round: a ring for the stick's reach, a disc for the knob.
+constexpr std::string_view kRingSprite = "joystick_ring";
+constexpr std::string_view kKnobSprite = "joystick_knob";
 constexpr std::string_view kHapticsCaption = "Haptics";
 
 GameObject& Panel(World& world, GameObject& parent, std::string name, glm::vec2 size) {
@@ -101,9 +104,10 @@ void AddJoystickArea(World& world, GameObject& canvas) {
     GameObject& area = Stretched(world, canvas, std::string(kJoystickName));
     GameObject& ring = Panel(world, area, std::string(kRingName), kRingSize);
     RectOf(ring).SetAnchors({0.f, 0.f}, {0.f, 0.f});
-    ring.AddComponent<Image>().SetColor(kRingColor);
+    auto& ringImage = ring.AddComponent<Image>(Sprite{std::string(kRingSprite)});
+    ringImage.SetColor(kRingColor);
     GameObject& knob = Panel(world, ring, std::string(kKnobName), kKnobSize);
-    knob.AddComponent<Image>().SetColor(kKnobColor);
+    knob.AddComponent<Image>(Sprite{std::string(kKnobSprite)}).SetColor(kKnobColor);
     auto& stick = area.AddComponent<FloatingJoystick>();
     stick.background = RectOf(ring);
     stick.handle = RectOf(knob);

@@ -104,6 +104,20 @@ void CheckGuide(World& world, const Stage& stage, glm::ivec2 size,
         << "the buy line is cut off at " << line->box.lo.x << "," << line->box.lo.y;
 }
 
+void ExpectNoneOverlaps(const std::vector<DrawnLabel>& labels) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const DrawnLabel& a = labels[i];
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const DrawnLabel& b = labels[j];
+            // A button's caption lies inside its own button: labels keep clear of the button,
+            // captions of one another.
+            EXPECT_FALSE(a.box.Overlaps(b.box))
+                << '"' << a.text << "\" at " << a.box.lo.x << "," << a.box.lo.y << " and \""
+                << b.text << "\" at " << b.box.lo.x << "," << b.box.lo.y;
+        }
+    }
+}
+
 TEST_F(LabelScreenshots, EveryLabelIsReadableAndNoneCoversAnother) {
     for (const Stage& stage : kStages) {
         for (const glm::ivec2 size : kSizes) {
@@ -113,20 +127,20 @@ TEST_F(LabelScreenshots, EveryLabelIsReadableAndNoneCoversAnother) {
             const std::vector<DrawnLabel> labels = Shoot(stage.seconds, size, name);
             ASSERT_FALSE(labels.empty()) << "prices and stocks show at every stage";
             CheckGuide(session->world(), stage, size, labels);
-            for (std::size_t i = 0; i < labels.size(); ++i) {
-                const DrawnLabel& a = labels[i];
-                EXPECT_GE(a.textHeight, kSmallestLabelPixels) << a.text;
-                for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                    const DrawnLabel& b = labels[j];
-                    // A button's caption lies inside its own button: labels keep clear of the
-                    // button, captions of one another.
-                    EXPECT_FALSE(a.box.Overlaps(b.box))
-                        << '"' << a.text << "\" at " << a.box.lo.x << "," << a.box.lo.y << " and \""
-                        << b.text << "\" at " << b.box.lo.x << "," << b.box.lo.y;
-                }
-            }
+            for (const DrawnLabel& label : labels)
+                EXPECT_GE(label.textHeight, kSmallestLabelPixels) << label.text;
+            ExpectNoneOverlaps(labels);
         }
     }
+}
+
+// The smallest window scales the interface down: the guide still shows whole, and the labels
+// still keep clear of one another.
+TEST_F(LabelScreenshots, TheSmallestWindowKeepsTheGuideWholeAndLabelsApart) {
+    const glm::ivec2 size{640, 360};
+    const std::vector<DrawnLabel> labels = Shoot(kStages[0].seconds, size, "fresh-640x360");
+    CheckGuide(session->world(), kStages[0], size, labels);
+    ExpectNoneOverlaps(labels);
 }
 
 }  // namespace

@@ -167,6 +167,7 @@ void InterfacePainter::Paint(World& world, const ScreenMapping& mapping, ImDrawL
     press_ = {};
     const Screen* screen = world.FindSystem<Screen>();
     density_ = screen ? screen->density() : 1.f;
+    interfaceScale_ = screen ? screen->interfaceScale() : 1.f;
     const Camera* mainCamera = Camera::Main(world);
     std::vector<Canvas*> roots;
     if (auto* canvases = world.FindSystem<EnabledSet<Canvas>>()) {
@@ -298,10 +299,10 @@ void InterfacePainter::PaintWorldLabels(World& world, const CameraProjection& ca
             screen.y > pixels.y || text->canvas())
             continue;
         const WorldLabelLayout& layout = text->worldLayout();
-        const float points =
-            std::max(static_cast<float>(text->fontSize()) * kWorldLabelPixelsPerPoint,
-                     kSmallestWorldLabelPixels) *
-            density_ * mapping_.windowPointsPerPixel();
+        const float points = std::max(static_cast<float>(text->fontSize()) *
+                                          kWorldLabelPixelsPerPoint * interfaceScale_,
+                                      kSmallestWorldLabelPixels * density_) *
+                             mapping_.windowPointsPerPixel();
         const ImVec2 size = font->CalcTextSizeA(points, 1e9f, 0.f, text->text().c_str());
         const float icon = layout.coinIcon ? points * (1.f + kIconGap) : 0.f;
         const float pad = points * (layout.badge ? kBadgePadding : kOutlineWidth);

@@ -24,7 +24,8 @@ class Text;
 class World;
 
 // A world label keeps one size on screen: this many pixels per point of its font size at
-// 96 DPI, and never less than the smallest size (both grow with the screen's density).
+// 96 DPI, scaled as the screen canvases are, and never less than the smallest size, which
+// grows with the display's density.
 inline constexpr float kWorldLabelPixelsPerPoint = 0.7f;
 inline constexpr float kSmallestWorldLabelPixels = 15.f;
 
@@ -92,6 +93,7 @@ class InterfacePainter {
     ImFont* font_;
     ScreenMapping mapping_;
     float density_ = 1.f;
+    float interfaceScale_ = 1.f;
     bool onWorldCanvas_ = false;
     Press press_;
     std::vector<DrawnLabel> drawn_;

@@ -47,6 +47,13 @@ float Screen::density() const noexcept {
     return std::clamp(dpi_ / kDefaultDpi, 1.f, kLargestDensity);
 }
 
+float Screen::interfaceScale(float layoutShortSide) const noexcept {
+    if (!(layoutShortSide > 0.f))
+        return density();
+    const float shortSide = static_cast<float>(std::min(width_, height_));
+    return std::min(density(), shortSide / layoutShortSide);
+}
+
 void Screen::SetVSyncCount(int count) {
     if (count < 0 || count > 4) {
         Log::Warning("Vertical sync count refused: " + std::to_string(count));

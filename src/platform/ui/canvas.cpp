@@ -91,8 +91,7 @@ void Canvas::SyncToScreen() {
     const Screen& display = world().System<Screen>();
     const glm::vec2 screen = display.size();
     if (referenceShortSide_ > 0.f)
-        scaleFactor_ =
-            std::min(display.density(), std::min(screen.x, screen.y) / referenceShortSide_);
+        scaleFactor_ = display.interfaceScale(referenceShortSide_);
     rect.SetSizeDelta(screen / scaleFactor_);
     const glm::vec2 pivotOnScreen = rect.pivot() * screen;
 
