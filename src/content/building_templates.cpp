@@ -27,6 +27,7 @@
 #include "production/show_fx_ability.hpp"
 #include "production/ui_player_trigger.hpp"
 #include "world/build.hpp"
+#include "world/resource_icon.hpp"
 
 namespace hexisle {
 namespace {
@@ -105,7 +106,9 @@ Prefab BuildingTemplate(BuildingKit kit) {
         build.hexType = kit.data.hexType;
         build.buildType = kit.data.buildType;
         build.Name = kit.data.name;
-        build.Icon = Sprite{kit.data.name};
+        // What the building gives: its goods, or coins for a shop.
+        build.Icon =
+            IconOf(kit.data.buildType == BuildType::Shop ? ResourceType::Coin : kit.data.produces);
         AddBuildingLook(root, kit);
         AddStock(root, kit);
         if (kit.data.buildType == BuildType::Generator)
