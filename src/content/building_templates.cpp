@@ -18,6 +18,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 #include "production/auto_mining.hpp"
 #include "production/build_inventory.hpp"
 #include "production/build_player_trigger.hpp"
@@ -26,6 +27,7 @@
 #include "production/show_fx_ability.hpp"
 #include "production/ui_player_trigger.hpp"
 #include "world/build.hpp"
+#include "world/resource_icon.hpp"
 
 namespace hexisle {
 namespace {
@@ -47,7 +49,7 @@ constexpr float kFigureSide = 0.62f;
 constexpr float kFigureFront = 0.3f;   // beside the building, towards the camera
 constexpr float kHelperHeight = 0.6f;  // smaller than the worker, who is the player
 constexpr float kFxRadius = 0.7f;
-constexpr int kStockFontSize = 22;
+constexpr int kStockFontSize = TypeScale::kCaption;
 
 constexpr std::string_view kVisualName = "Visual";
 constexpr std::string_view kSiteName = "Site";
@@ -104,7 +106,9 @@ Prefab BuildingTemplate(BuildingKit kit) {
         build.hexType = kit.data.hexType;
         build.buildType = kit.data.buildType;
         build.Name = kit.data.name;
-        build.Icon = Sprite{kit.data.name};
+        // What the building gives: its goods, or coins for a shop.
+        build.Icon =
+            IconOf(kit.data.buildType == BuildType::Shop ? ResourceType::Coin : kit.data.produces);
         AddBuildingLook(root, kit);
         AddStock(root, kit);
         if (kit.data.buildType == BuildType::Generator)

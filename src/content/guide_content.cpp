@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 #include "world/character.hpp"
 
 namespace hexisle {
@@ -14,7 +15,7 @@ namespace {
 
 constexpr float kPointerRadius = 0.22f;
 constexpr glm::vec3 kLineAbove{0.f, 0.75f, 0.f};
-constexpr int kLineFontSize = 30;
+constexpr int kLineFontSize = TypeScale::kHeading;
 constexpr Color kGuideColor{1.f, 0.78f, 0.1f, 1.f};
 
 constexpr std::string_view kPointerName = "Pointer";
@@ -32,6 +33,9 @@ void AddGuide(World& world, Character& worker) {
     auto& line = lineHolder.AddComponent<Text>();
     line.SetFontSize(kLineFontSize);
     line.SetColor(kGuideColor);
+    // Over every price it points at, on a plate that reads on any tile: a newcomer reads the
+    // line first.
+    line.SetWorldLayout({.priority = WorldLabelLayout::kGuide, .movable = true, .badge = true});
     marker.SetActive(false);
 
     auto& guide = root.AddComponent<FirstMinuteGuide>();

@@ -15,6 +15,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 
 namespace hexisle {
 namespace {
@@ -25,8 +26,8 @@ constexpr glm::vec2 kHelpButtonAt{-16.f, 16.f};
 constexpr glm::vec2 kHelpPanelSize{620.f, 440.f};
 constexpr glm::vec2 kHelpLineSize{580.f, 40.f};
 constexpr float kHelpLineSpacing = 44.f;
-constexpr int kHelpFontSize = 26;
-constexpr int kHelpTitleFontSize = 32;
+constexpr int kHelpFontSize = TypeScale::kBody;
+constexpr int kHelpTitleFontSize = TypeScale::kHeading;
 constexpr Color kHelpPanelColor{0.05f, 0.07f, 0.1f, 0.94f};
 
 constexpr std::string_view kLabelName = "Label";

@@ -12,6 +12,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 #include "production/purchase_hex_ability.hpp"
 #include "world/check_state_ability.hpp"
 #include "world/hex.hpp"
@@ -33,7 +34,7 @@ static_assert(kRevealedY + 0.5f * kTileHeight == kHexGroundHeight);
 constexpr float kMarkerFit = 0.8f;
 constexpr float kMarkerHeight = 0.02f;
 constexpr float kMarkerLift = 0.11f;
-constexpr int kPriceFontSize = 26;
+constexpr int kPriceFontSize = TypeScale::kBody;
 constexpr float kBoulderRadius = 0.42f;  // of the cell size
 constexpr glm::vec3 kBoulderScale{1.f, 0.55f, 0.9f};
 

@@ -6,11 +6,16 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/display/screen.hpp"
 #include "platform/scene/game_object.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace hexisle {
+
+// Every screen canvas is laid out for the screen's layout side; smaller and denser screens
+// scale the canvas.
+inline constexpr float kLayoutShortSide = Screen::kLayoutShortSide;
 
 // Only for objects created with a RectTransform, as every interface part here is.
 [[nodiscard]] inline RectTransform& RectOf(GameObject& object) {

@@ -15,8 +15,10 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 #include "worker/floating_joystick.hpp"
 #include "worker/keyboard_steering.hpp"
+#include "world/resource_icon.hpp"
 
 namespace hexisle {
 namespace {
@@ -32,8 +34,8 @@ constexpr glm::vec2 kKnobSize{100.f, 100.f};
 constexpr glm::vec2 kHapticsSize{150.f, 56.f};
 constexpr glm::vec2 kHapticsMargin{16.f, -16.f};
 constexpr glm::vec2 kHapticsIconSize{32.f, 32.f};
-constexpr int kTabFontSize = 28;
-constexpr int kHapticsFontSize = 22;
+constexpr int kTabFontSize = TypeScale::kHeading;
+constexpr int kHapticsFontSize = TypeScale::kCaption;
 constexpr Color kTabBackground{0.f, 0.f, 0.f, 0.45f};
 constexpr Color kRingColor{1.f, 1.f, 1.f, 0.25f};
 constexpr Color kKnobColor{1.f, 1.f, 1.f, 0.6f};
@@ -46,6 +48,9 @@ constexpr std::string_view kRingName = "Ring";
 constexpr std::string_view kKnobName = "Knob";
 constexpr std::string_view kCaptionName = "Caption";
 constexpr std::string_view kHapticsIconSprite = "haptics_dot";
+// Drawn round: a ring for the stick's reach, a disc for the knob.
+constexpr std::string_view kRingSprite = "joystick_ring";
+constexpr std::string_view kKnobSprite = "joystick_knob";
 constexpr std::string_view kHapticsCaption = "Haptics";
 
 GameObject& Panel(World& world, GameObject& parent, std::string name, glm::vec2 size) {
@@ -90,7 +95,7 @@ TabRes& AddTab(World& world, GameObject& column, std::string name, ResourceType 
     RectOf(icon).SetAnchors({0.f, 0.5f}, {0.f, 0.5f});
     RectOf(icon).SetAnchoredPosition({0.5f * kIconSize.x + kIconInset, 0.f});
     auto& image = icon.AddComponent<Image>();
-    image.SetColor(ScenePalette::PieceColor(type));
+    image.SetSprite(IconOf(type));
     tab.image_icon = image;
     return tab;
 }
@@ -99,9 +104,10 @@ void AddJoystickArea(World& world, GameObject& canvas) {
     GameObject& area = Stretched(world, canvas, std::string(kJoystickName));
     GameObject& ring = Panel(world, area, std::string(kRingName), kRingSize);
     RectOf(ring).SetAnchors({0.f, 0.f}, {0.f, 0.f});
-    ring.AddComponent<Image>().SetColor(kRingColor);
+    auto& ringImage = ring.AddComponent<Image>(Sprite{std::string(kRingSprite)});
+    ringImage.SetColor(kRingColor);
     GameObject& knob = Panel(world, ring, std::string(kKnobName), kKnobSize);
-    knob.AddComponent<Image>().SetColor(kKnobColor);
+    knob.AddComponent<Image>(Sprite{std::string(kKnobSprite)}).SetColor(kKnobColor);
     auto& stick = area.AddComponent<FloatingJoystick>();
     stick.background = RectOf(ring);
     stick.handle = RectOf(knob);
@@ -113,7 +119,7 @@ void AddJoystickArea(World& world, GameObject& canvas) {
 InterfaceParts AddInterface(World& world, const IslandData& island) {
     InterfaceParts parts;
     GameObject& canvas = world.CreateObject<RectTransform>(std::string(kCanvasName));
-    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<Canvas>().ScaleWithScreen(kLayoutShortSide);
     // First, so every other part of the canvas lies over the area and gets the pointer first.
     AddJoystickArea(world, canvas);
 

@@ -11,6 +11,7 @@
 #include "content/scene_palette.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 #include "world/hex_grid_geometry.hpp"
 #include "world/hex_manager.hpp"
 #include "world/states.hpp"
@@ -19,7 +20,7 @@ namespace hexisle {
 namespace {
 
 constexpr float kLabelHeight = 2.f;
-constexpr int kLabelFontSize = 40;
+constexpr int kLabelFontSize = TypeScale::kTitle;
 constexpr std::string_view kLabelName = "Label";
 // The ground a region's name covers, seen from the follow camera: about half a unit a letter
 // across and a row and a half of cells deep.

@@ -19,6 +19,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 
 namespace hexisle {
 namespace {
@@ -36,12 +37,12 @@ constexpr float kTabSpacing = 64.f;
 // Watching the ad doubles what the bought hex cost; the plain button gives it back once.
 constexpr std::int32_t kRefundMultiplier = 2;
 constexpr glm::vec2 kCoinSize{40.f, 40.f};
-constexpr int kTitleFontSize = 40;
-constexpr int kLineFontSize = 32;
-constexpr int kAmountFontSize = 48;
-constexpr int kInfoFontSize = 28;
-constexpr int kTabCaptionFontSize = 22;
-constexpr int kTabTimeFontSize = 30;
+constexpr int kTitleFontSize = TypeScale::kTitle;
+constexpr int kLineFontSize = TypeScale::kHeading;
+constexpr int kAmountFontSize = TypeScale::kFigure;
+constexpr int kInfoFontSize = TypeScale::kBody;
+constexpr int kTabCaptionFontSize = TypeScale::kCaption;
+constexpr int kTabTimeFontSize = TypeScale::kHeading;
 // Opaque: labels of the island must not show through an offer.
 constexpr Color kPanelBackground{0.02f, 0.03f, 0.06f, 1.f};
 constexpr Color kAmountColor{1.00f, 0.80f, 0.25f, 1.f};

@@ -13,6 +13,7 @@
 #include "platform/scene/game_object.hpp"
 #include "production/res_move_to_ability.hpp"
 #include "production/resource.hpp"
+#include "world/resource_icon.hpp"
 
 namespace hexisle {
 namespace {
@@ -26,7 +27,7 @@ Prefab PieceTemplate(const ResourceTemplateData& data, const SceneSounds& sounds
         auto& piece = root.AddComponent<Resource>();
         piece.resourceType = data.type;
         piece.ConvToCoins = data.coins;
-        piece.Icon = Sprite{data.name};
+        piece.Icon = IconOf(data.type);
         auto& collider = root.AddComponent<SphereCollider>();
         collider.SetTrigger(true);
         collider.SetRadius(kPieceRadius);

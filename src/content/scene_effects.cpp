@@ -11,12 +11,13 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 
 namespace hexisle {
 namespace {
 
 constexpr float kShownSeconds = 1.f;
-constexpr int kFontSize = 24;
+constexpr int kFontSize = TypeScale::kBody;
 constexpr float kBurstRadius = 0.6f;
 constexpr float kBurstHeight = 1.f;
 

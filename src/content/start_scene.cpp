@@ -19,6 +19,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 
 namespace hexisle {
 namespace {
@@ -37,10 +38,10 @@ constexpr float kButtonRow = -130.f;
 constexpr float kButtonColumn = 125.f;
 constexpr float kMessageRow = 60.f;
 constexpr glm::vec2 kLoadingTextSize{400.f, 80.f};
-constexpr int kTitleFontSize = 64;
-constexpr int kLoadingFontSize = 40;
-constexpr int kMessageFontSize = 26;
-constexpr int kButtonFontSize = 28;
+constexpr int kTitleFontSize = TypeScale::kDisplay;
+constexpr int kLoadingFontSize = TypeScale::kTitle;
+constexpr int kMessageFontSize = TypeScale::kBody;
+constexpr int kButtonFontSize = TypeScale::kHeading;
 
 constexpr Color kStartBackdrop{0.16f, 0.45f, 0.62f, 1.f};
 constexpr Color kLoadingBackdrop{0.10f, 0.30f, 0.45f, 1.f};
@@ -71,7 +72,9 @@ constexpr std::string_view kCloseLabel = "Later";
 
 GameObject& ScreenCanvas(World& world, std::string_view name, int sortingOrder) {
     GameObject& object = world.CreateObject<RectTransform>(std::string(name));
-    object.AddComponent<Canvas>().SetSortingOrder(sortingOrder);
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
+    canvas.ScaleWithScreen(kLayoutShortSide);
     return object;
 }
 

@@ -18,10 +18,12 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/icon_sprite.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 #include "worker/ui_ability.hpp"
 #include "world/character.hpp"
 
@@ -37,9 +39,9 @@ constexpr glm::vec2 kCaptionSize{200.f, 36.f};
 constexpr glm::vec2 kIconSize{72.f, 72.f};
 constexpr glm::vec2 kCostSize{200.f, 44.f};
 constexpr glm::vec2 kBuySize{180.f, 56.f};
-constexpr int kCaptionFontSize = 26;
-constexpr int kCostFontSize = 32;
-constexpr int kBuyFontSize = 28;
+constexpr int kCaptionFontSize = TypeScale::kBody;
+constexpr int kCostFontSize = TypeScale::kHeading;
+constexpr int kBuyFontSize = TypeScale::kHeading;
 constexpr Color kPanelBackground{0.02f, 0.03f, 0.06f, 1.f};
 constexpr Color kCellBackground{1.f, 1.f, 1.f, 0.08f};
 constexpr Color kCostColor{1.00f, 0.80f, 0.25f, 1.f};
@@ -52,9 +54,8 @@ constexpr std::string_view kBuyName = "Buy";
 constexpr std::string_view kCaptionName = "Caption";
 constexpr std::string_view kLabelName = "Label";
 constexpr std::string_view kBuyLabel = "Buy";
-constexpr std::string_view kBackpackIcon = "store_backpack";
-constexpr std::string_view kBootsIcon = "store_boots";
-constexpr std::string_view kDisabledSuffix = "_off";
+constexpr std::string_view kBackpackIcon = "backpack";
+constexpr std::string_view kBootsIcon = "boots";
 
 // The cells' parent is not laid out for plain roots, so each cell steps right of the one
 // before it when it is made.
@@ -92,10 +93,9 @@ Prefab CellTemplate() {
 }
 
 UpgradeHex Record(UpgradeType type, std::string_view icon, std::vector<std::int32_t> cost) {
-    const std::string name(icon);
     return UpgradeHex{.Type = type,
-                      .Icon = Sprite{name},
-                      .Icon_Disable = Sprite{name + std::string(kDisabledSuffix)},
+                      .Icon = IconSprite(icon),
+                      .Icon_Disable = IconSprite(std::string(icon) + std::string(kIconOffSuffix)),
                       .itemTemplate = {},
                       .Cost = std::move(cost)};
 }
@@ -104,7 +104,7 @@ UpgradeHex Record(UpgradeType type, std::string_view icon, std::vector<std::int3
 
 GameObject& AddStorePanel(World& world, const StoreSection& store, Character& worker) {
     GameObject& panel = world.CreateObject<RectTransform>(std::string(kStorePanelName));
-    panel.AddComponent<Canvas>();
+    panel.AddComponent<Canvas>().ScaleWithScreen(kLayoutShortSide);
     // Centred pivots: the cells stand about their parent's middle.
     const glm::vec2 middle = kPanelOffset + glm::vec2(0.f, 0.5f * kPanelSize.y);
     GameObject& frame = Box(panel, kBackgroundName, kPanelSize, middle);

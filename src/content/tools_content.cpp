@@ -15,6 +15,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 
 namespace hexisle {
 namespace {
@@ -28,8 +29,8 @@ constexpr glm::vec2 kCheatsButtonAt{182.f, -16.f};
 constexpr glm::vec2 kCheatsPanelSize{280.f, 256.f};
 constexpr glm::vec2 kCheatsPanelAt{16.f, -232.f};
 constexpr glm::vec2 kCheatButtonSize{240.f, 64.f};
-constexpr int kReadoutFontSize = 22;
-constexpr int kCheatFontSize = 28;
+constexpr int kReadoutFontSize = TypeScale::kCaption;
+constexpr int kCheatFontSize = TypeScale::kHeading;
 constexpr Color kCheatsColor{0.75f, 0.20f, 0.55f, 1.f};
 constexpr Color kCheatsPanelColor{0.f, 0.f, 0.f, 0.6f};
 

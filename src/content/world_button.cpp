@@ -10,6 +10,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/type_scale.hpp"
 
 namespace hexisle {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // Canvas units per world unit: the panel is laid out in pixels of a 100-pixel metre.
 constexpr float kWorldScale = 0.01f;
 constexpr glm::vec2 kButtonSize{120.f, 50.f};
-constexpr int kFontSize = 28;
+constexpr int kFontSize = TypeScale::kHeading;
 constexpr float kPixelsPerUnit = 0.8f;  // the price at 14 pixels or more, tilted away
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The window's event handling and the order of one drawn frame.
 #include "desktop/desktop_session.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <string>
@@ -48,9 +49,7 @@ DesktopSession::DesktopSession(World& world, const SessionSettings& settings)
             audioInstalled_ = true;
         }
     }
-    float dpi = 0.f;
-    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi > 0.f)
-        world_.System<Screen>().SetDpi(dpi);
+    SyncDensity();
     SyncScreen();
     RememberWindow();
 }
@@ -78,6 +77,14 @@ void DesktopSession::SyncScreen() {
         window_.SetSwapInterval(interval);
         swapInterval_ = interval;
     }
+}
+
+void DesktopSession::SyncDensity() {
+    // The display the window is on; an offscreen window's driver has none and keeps 96 DPI.
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_.handle()), 0);
+    float dpi = 0.f;
+    if (SDL_GetDisplayDPI(display, nullptr, &dpi, nullptr) == 0 && dpi > 0.f)
+        world_.System<Screen>().SetDpi(dpi);
 }
 
 WindowActivity DesktopSession::activity() const noexcept {
@@ -128,6 +135,9 @@ bool DesktopSession::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             RememberWindow();
+            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            SyncDensity();
             break;
         default:
             break;

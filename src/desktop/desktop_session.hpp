@@ -69,6 +69,8 @@ class DesktopSession {
     // True when an ad shows: the pointer event was its (a press closes it or counts a click).
     bool TapShowingAd(const SDL_Event& event);
     void SyncScreen();
+    // The DPI of the display the window is on, into Screen.
+    void SyncDensity();
     [[nodiscard]] std::filesystem::path ScreenshotPath() const;
 
     World& world_;

@@ -1,8 +1,10 @@
-// World labels as the bot's game grows, landscape and portrait: each readable, none on another.
+// World labels as the bot's game grows, landscape and portrait: each readable, none on another,
+// and the guide's marker over the first hex to buy until the bot buys one.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "app/consent_answer.hpp"
 #include "app/game_session.hpp"
 #include "desktop/window_run.hpp"
+#include "interface/guide/first_minute_guide.hpp"
 
 namespace hexisle {
 namespace {
@@ -76,6 +79,45 @@ class LabelScreenshots : public ::testing::Test {
     float played = 0.f;
 };
 
+// The buy step shows its marker and line, inside the window; once a hex is bought neither
+// comes back.
+void CheckGuide(World& world, const Stage& stage, glm::ivec2 size,
+                const std::vector<DrawnLabel>& labels) {
+    const std::vector<FirstMinuteGuide*> guides = world.FindObjectsOfType<FirstMinuteGuide>();
+    ASSERT_EQ(guides.size(), 1u);
+    const FirstMinuteGuide& guide = *guides.front();
+    const bool fresh = stage.seconds == kStages[0].seconds;
+    const auto line = std::find_if(labels.begin(), labels.end(), [](const DrawnLabel& label) {
+        return label.text == FirstMinuteGuide::kBuyHexLine;
+    });
+    if (!fresh) {
+        EXPECT_NE(guide.step(), GuideStep::Buy);
+        EXPECT_EQ(line, labels.end()) << "the buy line outlives the first purchase";
+        return;
+    }
+    EXPECT_EQ(guide.step(), GuideStep::Buy);
+    ASSERT_TRUE(guide.marker && guide.marker->activeInHierarchy()) << "no marker on a fresh store";
+    ASSERT_NE(line, labels.end()) << "the buy line is not drawn";
+    EXPECT_TRUE(line->box.lo.x >= 0.f && line->box.lo.y >= 0.f &&
+                line->box.hi.x <= static_cast<float>(size.x) &&
+                line->box.hi.y <= static_cast<float>(size.y))
+        << "the buy line is cut off at " << line->box.lo.x << "," << line->box.lo.y;
+}
+
+void ExpectNoneOverlaps(const std::vector<DrawnLabel>& labels) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const DrawnLabel& a = labels[i];
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const DrawnLabel& b = labels[j];
+            // A button's caption lies inside its own button: labels keep clear of the button,
+            // captions of one another.
+            EXPECT_FALSE(a.box.Overlaps(b.box))
+                << '"' << a.text << "\" at " << a.box.lo.x << "," << a.box.lo.y << " and \""
+                << b.text << "\" at " << b.box.lo.x << "," << b.box.lo.y;
+        }
+    }
+}
+
 TEST_F(LabelScreenshots, EveryLabelIsReadableAndNoneCoversAnother) {
     for (const Stage& stage : kStages) {
         for (const glm::ivec2 size : kSizes) {
@@ -84,20 +126,21 @@ TEST_F(LabelScreenshots, EveryLabelIsReadableAndNoneCoversAnother) {
             SCOPED_TRACE(name);
             const std::vector<DrawnLabel> labels = Shoot(stage.seconds, size, name);
             ASSERT_FALSE(labels.empty()) << "prices and stocks show at every stage";
-            for (std::size_t i = 0; i < labels.size(); ++i) {
-                const DrawnLabel& a = labels[i];
-                EXPECT_GE(a.textHeight, kSmallestLabelPixels) << a.text;
-                for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                    const DrawnLabel& b = labels[j];
-                    // A button's caption lies inside its own button: labels keep clear of the
-                    // button, captions of one another.
-                    EXPECT_FALSE(a.box.Overlaps(b.box))
-                        << '"' << a.text << "\" at " << a.box.lo.x << "," << a.box.lo.y << " and \""
-                        << b.text << "\" at " << b.box.lo.x << "," << b.box.lo.y;
-                }
-            }
+            CheckGuide(session->world(), stage, size, labels);
+            for (const DrawnLabel& label : labels)
+                EXPECT_GE(label.textHeight, kSmallestLabelPixels) << label.text;
+            ExpectNoneOverlaps(labels);
         }
     }
+}
+
+// The smallest window scales the interface down: the guide still shows whole, and the labels
+// still keep clear of one another.
+TEST_F(LabelScreenshots, TheSmallestWindowKeepsTheGuideWholeAndLabelsApart) {
+    const glm::ivec2 size{640, 360};
+    const std::vector<DrawnLabel> labels = Shoot(kStages[0].seconds, size, "fresh-640x360");
+    CheckGuide(session->world(), kStages[0], size, labels);
+    ExpectNoneOverlaps(labels);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every panel of the interface on the shipped island, opened in turn in one scene through the
 // offscreen window, written as a PNG each and checked where it lies: on screen, more than one
-// colour, its labels' colours drawn, nothing drawn over it. At a landscape and an upright window.
+// colour, its labels' colours drawn, nothing drawn over it, no line of text cut off. At a
+// landscape, an upright and the smallest window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,6 +53,7 @@ constexpr float kFrameSeconds = 1.f / 60.f;
 constexpr int kFewestColours = 3;
 constexpr int kFewestTextPixels = 20;
 constexpr int kColourTolerance = 12;
+constexpr float kEdgeSlack = 1.f;  // window points: rounding of the painter's placement
 constexpr const char* kPlayerTag = "Player";
 
 std::filesystem::path OutputFolder(glm::ivec2 size) {
@@ -110,6 +112,7 @@ class PanelScreenshots : public ::testing::TestWithParam<glm::ivec2> {
         SCOPED_TRACE(panel);
         const FramePixels pixels = Draw(panel);
         EXPECT_FALSE(world.System<AdSystem>().sdk().placeholder()) << "an ad covers " << panel;
+        CheckTextFits();
         for (const PanelPart& part : parts) {
             SCOPED_TRACE(part.root.ScenePath());
             EXPECT_TRUE(part.frame.Inside(glm::vec2(size)))
@@ -133,6 +136,21 @@ class PanelScreenshots : public ::testing::TestWithParam<glm::ivec2> {
         EXPECT_TRUE(WritePng(pixels, file));
         std::cout << "Panel screenshot: " << file.string() << '\n';
         return pixels;
+    }
+
+    // Every line of screen text the painter drew lies in the window and in its own rectangle.
+    void CheckTextFits() const {
+        const glm::vec2 window = session->mapping().window;
+        for (const DrawnText& line : session->painter().drawnTexts()) {
+            const LabelBox& box = line.box;
+            EXPECT_TRUE(box.lo.x >= -kEdgeSlack && box.lo.y >= -kEdgeSlack &&
+                        box.hi.x <= window.x + kEdgeSlack && box.hi.y <= window.y + kEdgeSlack)
+                << '"' << line.text << "\" off the window at " << box.lo.x << "," << box.lo.y;
+            EXPECT_TRUE(box.lo.x >= line.frame.lo.x - kEdgeSlack &&
+                        box.hi.x <= line.frame.hi.x + kEdgeSlack)
+                << '"' << line.text << "\" runs past its rectangle: " << box.lo.x << " to "
+                << box.hi.x << " in " << line.frame.lo.x << " to " << line.frame.hi.x;
+        }
     }
 
     struct ColourOrder {
@@ -312,7 +330,8 @@ TEST_P(PanelScreenshots, EachPanelShowsLegiblyInItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PanelScreenshots,
-                         ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(720, 1280)),
+                         ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(720, 1280),
+                                           glm::ivec2(640, 360)),
                          [](const ::testing::TestParamInfo<glm::ivec2>& window) {
                              return std::to_string(window.param.x) + "x" +
                                     std::to_string(window.param.y);

@@ -169,6 +169,33 @@ TEST_F(UiEvents, ClicksAreRefusedUnlessTheButtonIsInteractableActiveAndEnabled) 
     EXPECT_EQ(clicks, 1);
 }
 
+// The painter shows a held button pushed in: only while a press that began on it lasts, and
+// never on one that takes no taps.
+TEST_F(UiEvents, AButtonIsPressedFromItsPointerDownToItsPointerUp) {
+    Button& button = MakeButton();
+    events().PushPointerDown(0, {100, 100});
+    world.Step(kFrame);
+    EXPECT_TRUE(button.pressed());
+    events().PushPointerMove(0, {600, 300});
+    world.Step(kFrame);
+    EXPECT_TRUE(button.pressed()) << "held while the pointer strays";
+    events().PushPointerUp(0, {600, 300});
+    world.Step(kFrame);
+    EXPECT_FALSE(button.pressed());
+    EXPECT_EQ(clicks, 0);
+
+    button.SetInteractable(false);
+    events().PushPointerDown(0, {100, 100});
+    world.Step(kFrame);
+    EXPECT_FALSE(button.pressed());
+    events().PushPointerUp(0, {100, 100});
+    button.SetInteractable(true);
+    events().PushPointerDown(0, {100, 100});
+    world.Step(kFrame);
+    button.SetEnabled(false);
+    EXPECT_FALSE(button.pressed()) << "a disabled button lets go";
+}
+
 TEST_F(UiEvents, TheCanvasWithTheHigherSortingOrderIsOnTop) {
     Canvas& popup = MakeCanvas("Popup", 5);
     Button& below = MakeButton();

@@ -143,6 +143,37 @@ TEST(UiRectTransform, AnOverlayCanvasCoversTheScreenInPixels) {
     ExpectNear(glm::vec2(button.GetWorldCorners()[3]), {1000 - 40, 40});
 }
 
+// A canvas laid out for a 720-pixel short side grows with the display's density and shrinks
+// to fit a smaller screen, whichever holds it tighter.
+TEST(UiRectTransform, ACanvasScaledWithTheScreenFollowsDensityAndFitsSmallScreens) {
+    struct Case {
+        glm::ivec2 screen;
+        float dpi;
+        float scale;
+    };
+    const Case cases[] = {
+        {{1280, 720}, 96.f, 1.f},  {{720, 1280}, 96.f, 1.f},
+        {{640, 360}, 96.f, 0.5f},  {{2560, 1440}, 192.f, 2.f},
+        {{1280, 720}, 192.f, 1.f}, {{1920, 1080}, 96.f, 1.f},
+        {{1920, 1080}, 72.f, 1.f}, {{8000, 8000}, 960.f, Screen::kLargestDensity},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y) + " at " +
+                     std::to_string(c.dpi));
+        World world;
+        Screen& screen = world.System<Screen>();
+        screen.SetSurfaceSize(c.screen.x, c.screen.y);
+        screen.SetDpi(c.dpi);
+        GameObject& root = world.CreateObject<RectTransform>("Canvas");
+        Canvas& canvas = root.AddComponent<Canvas>();
+        canvas.ScaleWithScreen(720.f);
+        EXPECT_FLOAT_EQ(canvas.scaleFactor(), c.scale);
+        // The layout's units cover the whole screen at that scale.
+        ExpectNear(static_cast<RectTransform&>(root.transform()).rect().size,
+                   glm::vec2(c.screen) / c.scale);
+    }
+}
+
 TEST(UiRectTransform, ScreenPointsMapIntoRectanglesOnOverlayAndCameraCanvases) {
     World world;
     GameObject& cameraObject = world.CreateObject("camera");

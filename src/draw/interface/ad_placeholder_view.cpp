@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 #include "draw/interface/im_color.hpp"
+#include "platform/ui/type_scale.hpp"
 
 namespace hexisle {
 namespace {
@@ -18,8 +19,8 @@ constexpr glm::vec2 kCloseSize{128.f, 52.f};
 constexpr float kInset = 16.f;
 constexpr float kRounding = 18.f;
 constexpr float kBarHeight = 12.f;
-constexpr float kTitlePoints = 44.f;
-constexpr float kLinePoints = 28.f;
+constexpr auto kTitlePoints = static_cast<float>(TypeScale::kTitle);
+constexpr auto kLinePoints = static_cast<float>(TypeScale::kBody);
 constexpr float kTitleRow = 0.30f;  // of the card's height, from its top
 constexpr float kKindRow = 0.52f;
 constexpr float kCountdownRow = 0.70f;

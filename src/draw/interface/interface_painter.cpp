@@ -11,6 +11,7 @@
 #include "draw/interface/im_color.hpp"
 #include "draw/interface/label_wrap.hpp"
 #include "draw/interface/sprite_look.hpp"
+#include "draw/interface/vector_icons.hpp"
 #include "platform/camera/camera.hpp"
 #include "platform/display/enabled_set.hpp"
 #include "platform/display/screen.hpp"
@@ -19,6 +20,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
+#include "platform/ui/icon_sprite.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
@@ -40,12 +42,29 @@ constexpr float kIconGap = 0.15f;
 constexpr Color kLightBadge{0.99f, 0.96f, 0.86f, 0.94f};
 constexpr Color kDarkBadge{0.08f, 0.10f, 0.14f, 0.72f};
 constexpr Color kOutlineInk{0.05f, 0.06f, 0.10f, 1.f};
-constexpr Color kCoinFace{1.00f, 0.80f, 0.20f, 1.f};
-constexpr Color kCoinRim{0.78f, 0.50f, 0.06f, 1.f};
-constexpr Color kCoinShine{1.00f, 0.95f, 0.70f, 1.f};
+// Panels: corners at most this many canvas units round, and a shadow below them that fades
+// out over a few layers.
+constexpr float kLargestCornerUnits = 14.f;
+constexpr float kPanelShadowDrop = 0.05f;    // of the smaller side, down
+constexpr float kPanelShadowSpread = 0.04f;  // of the smaller side, each layer
+constexpr float kPanelShadowAlpha = 0.22f;
+constexpr int kPanelShadowLayers = 4;
+// A held button: darker and a little smaller.
+constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1.f};
+constexpr float kPressedScale = 0.94f;
+// World labels keep clear of the screen's panels at least this opaque and smaller than this
+// share of the window.
+constexpr float kObstacleAlpha = 0.3f;
+constexpr float kBackdropShare = 0.5f;
+// An icon shown as not available now.
+constexpr float kOffIconAlpha = 0.4f;
 
 ImVec2 Im(glm::vec2 p) {
     return {p.x, p.y};
+}
+
+bool IsUpright(const glm::vec2 (&c)[4]) {
+    return std::abs(c[0].x - c[1].x) < 0.5f && std::abs(c[0].y - c[3].y) < 0.5f;
 }
 
 void DrawShape(ImDrawList& list, SpriteLook look, const glm::vec2 (&c)[4], ImU32 color) {
@@ -63,7 +82,7 @@ void DrawShape(ImDrawList& list, SpriteLook look, const glm::vec2 (&c)[4], ImU32
             return;
         case SpriteLook::Panel:
             // Rounding needs an upright rectangle; turned panels stay sharp.
-            if (std::abs(c[0].x - c[1].x) < 0.5f && std::abs(c[0].y - c[3].y) < 0.5f) {
+            if (IsUpright(c)) {
                 list.AddRectFilled(Im(lo), Im(hi), color, radius * 2.f * kPanelRounding);
                 return;
             }
@@ -109,14 +128,34 @@ void DrawFilled(ImDrawList& list, const Image& image, const glm::vec2 (&c)[4], I
     }
 }
 
-// A coin as a player knows it: a gold face with a darker rim, an inner ring and a glint.
-void DrawCoinIcon(ImDrawList& list, glm::vec2 center, float radius, float alpha) {
-    list.AddCircleFilled(Im(center), radius, ToImColor(kCoinRim, alpha));
-    list.AddCircleFilled(Im(center), radius * 0.8f, ToImColor(kCoinFace, alpha));
-    list.AddCircle(Im(center), radius * 0.55f, ToImColor(kCoinRim, 0.8f * alpha), 0,
-                   radius * 0.12f);
-    list.AddCircleFilled(Im(center + glm::vec2(-0.3f, -0.3f) * radius), radius * 0.16f,
-                         ToImColor(kCoinShine, alpha));
+// A rounded panel lifted off what lies below by a soft shadow, fainter with the panel.
+void DrawPanel(ImDrawList& list, glm::vec2 lo, glm::vec2 hi, float rounding, Color color,
+               float alpha) {
+    const float side = std::min(hi.x - lo.x, hi.y - lo.y);
+    const glm::vec2 drop{0.f, side * kPanelShadowDrop};
+    const float shadowAlpha = kPanelShadowAlpha * color.w * alpha / kPanelShadowLayers;
+    for (int layer = kPanelShadowLayers; layer >= 1; --layer) {
+        const glm::vec2 grow(side * kPanelShadowSpread * static_cast<float>(layer) /
+                             kPanelShadowLayers);
+        list.AddRectFilled(Im(lo - grow + drop), Im(hi + grow + drop),
+                           ToImColor(Colors::kBlack, shadowAlpha), rounding + grow.x);
+    }
+    list.AddRectFilled(Im(lo), Im(hi), ToImColor(color, alpha), rounding);
+}
+
+// An icon sprite's picture over the middle of its rectangle; false for any other sprite.
+bool DrawIconSprite(ImDrawList& list, const Sprite& sprite, const glm::vec2 (&c)[4], float alpha) {
+    std::string_view name = IconNameOf(sprite);
+    if (name.empty())
+        return false;
+    if (name.ends_with(kIconOffSuffix)) {
+        name.remove_suffix(kIconOffSuffix.size());
+        alpha *= kOffIconAlpha;
+    }
+    const glm::vec2 lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+    const glm::vec2 hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+    return DrawVectorIcon(list, name, (lo + hi) * 0.5f, std::min(hi.x - lo.x, hi.y - lo.y) * 0.5f,
+                          alpha);
 }
 
 }  // namespace
@@ -124,8 +163,11 @@ void DrawCoinIcon(ImDrawList& list, glm::vec2 center, float radius, float alpha)
 void InterfacePainter::Paint(World& world, const ScreenMapping& mapping, ImDrawList& list) {
     mapping_ = mapping;
     drawn_.clear();
+    texts_.clear();
+    press_ = {};
     const Screen* screen = world.FindSystem<Screen>();
-    density_ = screen ? std::clamp(screen->dpi() / Screen::kDefaultDpi, 1.f, 3.f) : 1.f;
+    density_ = screen ? screen->density() : 1.f;
+    interfaceScale_ = screen ? screen->interfaceScale() : 1.f;
     const Camera* mainCamera = Camera::Main(world);
     std::vector<Canvas*> roots;
     if (auto* canvases = world.FindSystem<EnabledSet<Canvas>>()) {
@@ -143,7 +185,11 @@ void InterfacePainter::Paint(World& world, const ScreenMapping& mapping, ImDrawL
     if (mainCamera) {
         mainProjection.emplace(*mainCamera);
         PaintSprites(world, *mainProjection, list);
-        PaintWorldLabels(world, *mainProjection, WorldCanvasBoxes(roots, *mainProjection), list);
+        std::vector<LabelBox> obstacles = WorldCanvasBoxes(roots, *mainProjection);
+        for (const Canvas* canvas : roots)
+            if (canvas->renderMode() == CanvasRenderMode::ScreenSpaceOverlay)
+                AddPanelBoxes(canvas->gameObject(), obstacles);
+        PaintWorldLabels(world, *mainProjection, obstacles, list);
     }
     for (const Canvas* canvas : roots) {
         onWorldCanvas_ = canvas->renderMode() == CanvasRenderMode::WorldSpace;
@@ -169,6 +215,26 @@ std::vector<LabelBox> InterfacePainter::WorldCanvasBoxes(const std::vector<Canva
         boxes.push_back({lo, hi});
     }
     return boxes;
+}
+
+void InterfacePainter::AddPanelBoxes(const GameObject& object, std::vector<LabelBox>& out) const {
+    if (!object.activeInHierarchy())
+        return;
+    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled())
+        return;
+    const Image* image = object.GetComponent<Image>();
+    Placed placed{};
+    if (image && image->enabled() &&
+        image->color().w * CanvasGroup::AlphaAt(image->transform()) >= kObstacleAlpha &&
+        Place(object, nullptr, placed)) {
+        const glm::vec2 lo = glm::min(placed.corners[0], placed.corners[2]);
+        const glm::vec2 hi = glm::max(placed.corners[0], placed.corners[2]);
+        // A veil over most of the window is a backdrop, not a panel to keep clear of.
+        if ((hi.x - lo.x) * (hi.y - lo.y) < kBackdropShare * mapping_.window.x * mapping_.window.y)
+            out.push_back({lo, hi});
+    }
+    for (const Transform* child : object.transform().children())
+        AddPanelBoxes(child->gameObject(), out);
 }
 
 glm::vec2 InterfacePainter::ToWindow(const CameraProjection* camera, glm::vec3 world,
@@ -202,7 +268,7 @@ void InterfacePainter::PaintSprites(World& world, const CameraProjection& camera
             corners[i] = ToWindow(&camera, t.TransformPoint(local[i]), inFront);
             allInFront = allInFront && inFront;
         }
-        if (allInFront)
+        if (allInFront && !DrawIconSprite(list, sprite->sprite(), corners, sprite->color().w))
             DrawShape(list, LookOfSprite(sprite->sprite().name), corners,
                       ToImColor(sprite->color()));
     }
@@ -233,18 +299,20 @@ void InterfacePainter::PaintWorldLabels(World& world, const CameraProjection& ca
             screen.y > pixels.y || text->canvas())
             continue;
         const WorldLabelLayout& layout = text->worldLayout();
-        const float points =
-            std::max(static_cast<float>(text->fontSize()) * kWorldLabelPixelsPerPoint,
-                     kSmallestWorldLabelPixels) *
-            density_ * mapping_.windowPointsPerPixel();
+        const float points = std::max(static_cast<float>(text->fontSize()) *
+                                          kWorldLabelPixelsPerPoint * interfaceScale_,
+                                      kSmallestWorldLabelPixels * density_) *
+                             mapping_.windowPointsPerPixel();
         const ImVec2 size = font->CalcTextSizeA(points, 1e9f, 0.f, text->text().c_str());
         const float icon = layout.coinIcon ? points * (1.f + kIconGap) : 0.f;
         const float pad = points * (layout.badge ? kBadgePadding : kOutlineWidth);
         const glm::vec2 whole{size.x + icon + 2.f * pad, size.y + 2.f * pad};
         const TextAnchor anchor = text->alignment();
         const glm::vec2 at = mapping_.ToWindow(glm::vec2(screen));
-        const glm::vec2 lo = at - glm::vec2(HorizontalFraction(anchor) * whole.x,
-                                            (1.f - VerticalFraction(anchor)) * whole.y);
+        // A label whose anchor is on screen is kept whole on it, as far as it fits.
+        const glm::vec2 lo = glm::clamp(at - glm::vec2(HorizontalFraction(anchor) * whole.x,
+                                                       (1.f - VerticalFraction(anchor)) * whole.y),
+                                        glm::vec2(0.f), glm::max(mapping_.window - whole, 0.f));
         shown.push_back({text, points, {size.x, size.y}, icon});
         candidates.push_back({{lo, lo + whole}, layout.priority, layout.movable, screen.z});
     }
@@ -310,6 +378,12 @@ void InterfacePainter::PaintTree(const GameObject& object, const CameraProjectio
         return;
     Placed placed{};
     bool isPlaced = false;
+    const Press outer = press_;
+    if (const Button* button = object.GetComponent<Button>();
+        button && button->pressed() && Place(object, camera, placed)) {
+        press_ = {(placed.corners[0] + placed.corners[2]) * 0.5f, outer.scale * kPressedScale};
+        isPlaced = Place(object, camera, placed);
+    }
     for (const auto& component : object.components()) {
         const auto* image = dynamic_cast<const Image*>(component.get());
         const auto* text = image ? nullptr : dynamic_cast<const Text*>(component.get());
@@ -324,6 +398,7 @@ void InterfacePainter::PaintTree(const GameObject& object, const CameraProjectio
     }
     for (const Transform* child : object.transform().children())
         PaintTree(child->gameObject(), camera, list);
+    press_ = outer;
 }
 
 bool InterfacePainter::Place(const GameObject& object, const CameraProjection* camera,
@@ -337,6 +412,7 @@ bool InterfacePainter::Place(const GameObject& object, const CameraProjection* c
         out.corners[i] = ToWindow(camera, world[i], inFront);
         if (!inFront)
             return false;
+        out.corners[i] = press_.centre + (out.corners[i] - press_.centre) * press_.scale;
     }
     const float height = rect->rect().height();
     out.pointsPerUnit = height > 0.f ? glm::distance(out.corners[0], out.corners[1]) / height
@@ -348,17 +424,38 @@ void InterfacePainter::PaintImage(const Image& image, const Placed& placed,
                                   ImDrawList& list) const {
     const float alpha = CanvasGroup::AlphaAt(image.transform());
     Color shown = image.color();
-    // A button that takes no taps looks it, as a phone's default button tint shows it.
-    if (const Button* button = image.gameObject().GetComponent<Button>();
-        button && !button->interactable())
-        shown *= kDisabledTint;
+    // A button that takes no taps looks it, as a phone's default button tint shows it; one
+    // held down looks pushed in.
+    if (const Button* button = image.gameObject().GetComponent<Button>()) {
+        if (!button->interactable())
+            shown *= kDisabledTint;
+        else if (button->pressed())
+            shown *= kPressedTint;
+    }
     const ImU32 color = ToImColor(shown, alpha);
     if ((color & IM_COL32_A_MASK) == 0)
         return;
-    if (image.filled())
+    if (image.filled()) {
         DrawFilled(list, image, placed.corners, color);
-    else
-        DrawShape(list, LookOfSprite(image.sprite().name), placed.corners, color);
+        return;
+    }
+    if (DrawIconSprite(list, image.sprite(), placed.corners, shown.w * alpha))
+        return;
+    const SpriteLook look = LookOfSprite(image.sprite().name);
+    const glm::vec2 lo = glm::min(placed.corners[0], placed.corners[2]);
+    const glm::vec2 hi = glm::max(placed.corners[0], placed.corners[2]);
+    // A veil over the whole window keeps its corners square.
+    const bool coversWindow = glm::all(glm::lessThanEqual(lo, glm::vec2(0.5f))) &&
+                              glm::all(glm::greaterThanEqual(hi, mapping_.window - 0.5f));
+    if ((look == SpriteLook::Plain || look == SpriteLook::Panel) && IsUpright(placed.corners) &&
+        !coversWindow) {
+        const float side = std::min(hi.x - lo.x, hi.y - lo.y);
+        DrawPanel(list, lo, hi,
+                  std::min(side * kPanelRounding, kLargestCornerUnits * placed.pointsPerUnit),
+                  shown, alpha);
+        return;
+    }
+    DrawShape(list, look, placed.corners, color);
 }
 
 void InterfacePainter::PaintText(const Text& text, const Placed& placed, ImDrawList& list) {
@@ -392,9 +489,11 @@ void InterfacePainter::PaintText(const Text& text, const Placed& placed, ImDrawL
                      line.text.data() + line.text.size());
         list.AddText(font, points, Im(at), color, line.text.data(),
                      line.text.data() + line.text.size());
+        const LabelBox box{at, at + glm::vec2(line.width, points)};
         if (onWorldCanvas_)
-            drawn_.push_back(
-                {std::string(line.text), {at, at + glm::vec2(line.width, points)}, points, true});
+            drawn_.push_back({std::string(line.text), box, points, true});
+        else
+            texts_.push_back({std::string(line.text), box, {lo, hi}});
         top += lineHeight;
     }
 }

@@ -24,7 +24,8 @@ class Text;
 class World;
 
 // A world label keeps one size on screen: this many pixels per point of its font size at
-// 96 DPI, and never less than the smallest size (both grow with the screen's density).
+// 96 DPI, scaled as the screen canvases are, and never less than the smallest size, which
+// grows with the display's density.
 inline constexpr float kWorldLabelPixelsPerPoint = 0.7f;
 inline constexpr float kSmallestWorldLabelPixels = 15.f;
 
@@ -35,6 +36,14 @@ struct DrawnLabel {
     LabelBox box;        // the whole label, badge and icon included
     float textHeight;    // the font's height
     bool onWorldCanvas;  // a button's caption, which the labels give way to
+};
+
+// A line of a screen canvas's text, where it was drawn and the rectangle it was laid out in,
+// in window points: a line outside the window or past its rectangle is cut off on screen.
+struct DrawnText {
+    std::string text;
+    LabelBox box;
+    LabelBox frame;
 };
 
 // Order, back to front: scene sprites, world labels (far first), world-space canvases, then
@@ -48,6 +57,7 @@ class InterfacePainter {
     void Paint(World& world, const ScreenMapping& mapping, ImDrawList& list);
 
     [[nodiscard]] const std::vector<DrawnLabel>& drawnLabels() const noexcept { return drawn_; }
+    [[nodiscard]] const std::vector<DrawnText>& drawnTexts() const noexcept { return texts_; }
 
   private:
     struct Placed {
@@ -60,6 +70,8 @@ class InterfacePainter {
     // The rectangles of the world canvases on screen, which world labels keep clear of.
     [[nodiscard]] std::vector<LabelBox> WorldCanvasBoxes(const std::vector<Canvas*>& roots,
                                                          const CameraProjection& camera) const;
+    // The rectangles of an overlay canvas's panels, which world labels keep clear of too.
+    void AddPanelBoxes(const GameObject& object, std::vector<LabelBox>& out) const;
     void PaintWorldLabels(World& world, const CameraProjection& camera,
                           const std::vector<LabelBox>& obstacles, ImDrawList& list);
     void PaintCanvas(const Canvas& canvas, const Camera* mainCamera,
@@ -72,11 +84,20 @@ class InterfacePainter {
     [[nodiscard]] glm::vec2 ToWindow(const CameraProjection* camera, glm::vec3 world,
                                      bool& inFront) const;
 
+    // A held button draws itself and what it holds a little smaller, about its middle.
+    struct Press {
+        glm::vec2 centre{0.f};
+        float scale = 1.f;
+    };
+
     ImFont* font_;
     ScreenMapping mapping_;
     float density_ = 1.f;
+    float interfaceScale_ = 1.f;
     bool onWorldCanvas_ = false;
+    Press press_;
     std::vector<DrawnLabel> drawn_;
+    std::vector<DrawnText> texts_;
 };
 
 }  // namespace hexisle

@@ -1,6 +1,7 @@
 // Screen values with their guards: a bad figure is refused and logged, never stored.
 #include "platform/display/screen.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -40,6 +41,17 @@ void Screen::SetDpi(float dpi) {
         return;
     }
     dpi_ = dpi;
+}
+
+float Screen::density() const noexcept {
+    return std::clamp(dpi_ / kDefaultDpi, 1.f, kLargestDensity);
+}
+
+float Screen::interfaceScale(float layoutShortSide) const noexcept {
+    if (!(layoutShortSide > 0.f))
+        return density();
+    const float shortSide = static_cast<float>(std::min(width_, height_));
+    return std::min(density(), shortSide / layoutShortSide);
 }
 
 void Screen::SetVSyncCount(int count) {

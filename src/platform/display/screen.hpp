@@ -18,6 +18,10 @@ class Screen final : public WorldSystem {
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 720;
     static constexpr float kDefaultDpi = 96.f;
+    // Past this the display is taken for a wall: the interface grows no further.
+    static constexpr float kLargestDensity = 3.f;
+    // The short side, in pixels at 96 DPI, that the interface is laid out for.
+    static constexpr float kLayoutShortSide = 720.f;
     // Like a phone: no frame-rate cap of our own unless asked, vertical sync on.
     static constexpr int kUncappedFrameRate = -1;
 
@@ -43,6 +47,11 @@ class Screen final : public WorldSystem {
     void SetSurfaceSize(int width, int height);
     [[nodiscard]] float dpi() const noexcept { return dpi_; }
     void SetDpi(float dpi);
+    // How much larger the interface is drawn than at 96 DPI: 1 to kLargestDensity.
+    [[nodiscard]] float density() const noexcept;
+    // Pixels per unit of an interface laid out for `layoutShortSide`: the density, lowered
+    // where the resolution's short side is smaller so that the layout still fits.
+    [[nodiscard]] float interfaceScale(float layoutShortSide = kLayoutShortSide) const noexcept;
 
     // --- frame pacing, read by the front-end
     // 0: no vertical sync; N: present every Nth vertical blank.

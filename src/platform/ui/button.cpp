@@ -27,6 +27,14 @@ bool Button::Click() {
     return true;
 }
 
+void Button::OnPointerDown(const PointerEvent& /*event*/) {
+    pressed_ = IsInteractable();
+}
+
+void Button::OnPointerUp(const PointerEvent& /*event*/) {
+    pressed_ = false;
+}
+
 void Button::OnPointerClick(const PointerEvent& /*event*/) {
     Click();
 }

@@ -11,7 +11,10 @@ namespace hexisle {
 
 // Clicks count only while the button is interactable (its own flag and every canvas group above
 // it) and enabled on an active object. A button that does not count still catches the pointer.
-class Button : public Behaviour, public PointerClickHandler {
+class Button : public Behaviour,
+               public PointerDownHandler,
+               public PointerUpHandler,
+               public PointerClickHandler {
   public:
     [[nodiscard]] bool interactable() const noexcept { return interactable_; }
     void SetInteractable(bool interactable) noexcept { interactable_ = interactable; }
@@ -28,10 +31,18 @@ class Button : public Behaviour, public PointerClickHandler {
     // that throws is logged with the button and the others still run. True when it counted.
     bool Click();
 
+    // A pointer went down on the button while it took taps and has not come up: the painter
+    // shows it pushed in.
+    [[nodiscard]] bool pressed() const noexcept { return pressed_; }
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
+    void OnDisable() override { pressed_ = false; }
 
   private:
     bool interactable_ = true;
+    bool pressed_ = false;
     ListenerList<> onClick_;
 };
 

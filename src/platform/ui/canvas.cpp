@@ -1,6 +1,7 @@
 // Placing root canvases over the screen or before their camera, and their sign-up for events.
 #include "platform/ui/canvas.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,15 @@ void Canvas::SetScaleFactor(float factor) {
         SyncToScreen();
 }
 
+void Canvas::ScaleWithScreen(float side) {
+    if (!(side >= 0.f && std::isfinite(side)))
+        throw std::invalid_argument("Canvas reference side must not be negative: " +
+                                    std::to_string(side) + " on " + gameObject().ScenePath());
+    referenceShortSide_ = side;
+    if (isActiveAndEnabled())
+        SyncToScreen();
+}
+
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())
         if (t->gameObject().GetComponent<Canvas>())
@@ -78,7 +88,10 @@ void Canvas::SyncToScreen() {
     if (renderMode_ == CanvasRenderMode::WorldSpace || !isRootCanvas())
         return;
     RectTransform& rect = rectTransform();
-    const glm::vec2 screen = world().System<Screen>().size();
+    const Screen& display = world().System<Screen>();
+    const glm::vec2 screen = display.size();
+    if (referenceShortSide_ > 0.f)
+        scaleFactor_ = display.interfaceScale(referenceShortSide_);
     rect.SetSizeDelta(screen / scaleFactor_);
     const glm::vec2 pivotOnScreen = rect.pivot() * screen;
 

@@ -38,6 +38,11 @@ class Canvas : public Behaviour {
     [[nodiscard]] float scaleFactor() const noexcept { return scaleFactor_; }
     // Positive; pixels per canvas unit.
     void SetScaleFactor(float factor);
+    // A screen canvas laid out for a screen whose shorter side is `side` pixels at 96 DPI: its
+    // scale factor follows the display's density, and shrinks on a smaller screen so that the
+    // layout still fits. 0 (the default) keeps the scale factor set.
+    [[nodiscard]] float referenceShortSide() const noexcept { return referenceShortSide_; }
+    void ScaleWithScreen(float side);
     // Higher draws and receives the pointer over lower.
     [[nodiscard]] int sortingOrder() const noexcept { return sortingOrder_; }
     void SetSortingOrder(int order) noexcept { sortingOrder_ = order; }
@@ -61,6 +66,7 @@ class Canvas : public Behaviour {
     Ref<Camera> worldCamera_;
     float planeDistance_ = kDefaultPlaneDistance;
     float scaleFactor_ = 1.f;
+    float referenceShortSide_ = 0.f;
     int sortingOrder_ = 0;
 };
 

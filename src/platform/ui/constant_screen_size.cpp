@@ -45,10 +45,10 @@ void ConstantScreenSize::Fit() {
     const float pixelsPerWorldUnit = glm::length(glm::vec2(above - at)) * surfacePerPixel;
     if (!(pixelsPerWorldUnit > 0.f))
         return;
-    const float density = screen ? std::clamp(screen->dpi() / Screen::kDefaultDpi, 1.f, 3.f) : 1.f;
+    const float interfaceScale = screen ? screen->interfaceScale() : 1.f;
     const Transform* parent = own.parent();
     const float parentScale = parent ? std::max(parent->lossyScale().y, 1e-6f) : 1.f;
-    own.SetLocalScale(glm::vec3(pixelsPerUnit * density / pixelsPerWorldUnit / parentScale));
+    own.SetLocalScale(glm::vec3(pixelsPerUnit * interfaceScale / pixelsPerWorldUnit / parentScale));
 }
 
 }  // namespace hexisle

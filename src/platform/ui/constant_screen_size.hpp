@@ -7,8 +7,9 @@
 namespace hexisle {
 
 // Scales its object at the end of each frame, once the cameras have moved, so that one of its local
-// units spans `pixelsPerUnit` screen pixels at 96 DPI (more on denser screens). The scale is a real
-// one, so the pointer meets the canvas where it is drawn.
+// units spans `pixelsPerUnit` screen pixels at 96 DPI, scaled as the screen canvases are (more on
+// denser screens, less on small ones). The scale is a real one, so the pointer meets the canvas
+// where it is drawn.
 class ConstantScreenSize : public Behaviour {
   public:
     float pixelsPerUnit = 1.f;
