@@ -4,35 +4,28 @@
 #include <string>
 
 #include "content/island_names.hpp"
+#include "content/prop_models.hpp"
 #include "content/scene_palette.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
 #include "production/car.hpp"
 
 namespace hexisle {
-namespace {
-
-constexpr glm::vec3 kBodySize{0.3f, 0.15f, 0.45f};
-constexpr float kBodyLift = 0.1f;
-constexpr glm::vec3 kCargoSize{0.22f, 0.12f, 0.3f};
-constexpr float kCargoLift = 0.24f;
-constexpr Color kBodyColor{0.35f, 0.25f, 0.2f, 1.f};
-
-}  // namespace
+namespace {}  // namespace
 
 Prefab MakeCarTemplate(std::shared_ptr<const ResourcesContainer> resources, float cellSize) {
-    return Prefab(std::string(kCarName), [resources = std::move(resources),
-                                          cellSize](GameObject& root) {
+    return Prefab(std::string(kCarName), [resources = std::move(resources), cellSize,
+                                          model = CarModel()](GameObject& root) {
         World& world = root.world();
         auto& car = root.AddComponent<Car>();
         car._resources = resources;
         car.speed = kCarSecondsPerHex * cellSize;
         GameObject& body = world.CreateObject("Body", &root.transform());
-        body.transform().SetLocalPosition(cellSize * glm::vec3(0.f, kBodyLift, 0.f));
-        body.AddComponent<MeshRenderer>(Mesh::Box(cellSize * kBodySize), kBodyColor);
+        body.transform().SetLocalScale(glm::vec3(cellSize));
+        body.AddComponent<MeshRenderer>(Mesh::FromModel(model));
         GameObject& cargo = world.CreateObject(std::string(kCargoName), &root.transform());
-        cargo.transform().SetLocalPosition(cellSize * glm::vec3(0.f, kCargoLift, 0.f));
-        const Mesh load = Mesh::Box(cellSize * kCargoSize);
+        cargo.transform().SetLocalPosition(cellSize * kCarLoadAt);
+        const Mesh load = Mesh::Box(cellSize * kCarLoadSize);
         // In enum order: the car reveals child i for kind i.
         for (int number = 0; number < kResourceTypeCount; ++number) {
             const auto type = static_cast<ResourceType>(number);

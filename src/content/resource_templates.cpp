@@ -5,12 +5,14 @@
 #include <string>
 
 #include "content/content_layers.hpp"
+#include "content/prop_models.hpp"
 #include "content/scene_effects.hpp"
 #include "content/scene_palette.hpp"
+#include "content/spin.hpp"
 #include "frame/poolable_object.hpp"
 #include "platform/physics/sphere_collider.hpp"
 #include "platform/render/mesh_renderer.hpp"
-#include "platform/scene/game_object.hpp"
+#include "platform/scene/world.hpp"
 #include "production/res_move_to_ability.hpp"
 #include "production/resource.hpp"
 
@@ -19,9 +21,12 @@ namespace {
 
 constexpr std::string_view kUngroupedPoolName = "Resources";
 constexpr std::int32_t kUngroupedInitialCount = 0;
+constexpr std::string_view kCoinLookName = "Coin";
+constexpr float kCoinDiameter = 2.2f * kPieceRadius;
 
-Prefab PieceTemplate(const ResourceTemplateData& data, const SceneSounds& sounds) {
-    return Prefab(data.name, [data, put = sounds.piecePut](GameObject& root) {
+Prefab PieceTemplate(const ResourceTemplateData& data, const SceneSounds& sounds,
+                     const std::shared_ptr<const Model>& coin) {
+    return Prefab(data.name, [data, put = sounds.piecePut, coin](GameObject& root) {
         root.SetLayer(ContentLayers::kPiece);
         auto& piece = root.AddComponent<Resource>();
         piece.resourceType = data.type;
@@ -34,8 +39,16 @@ Prefab PieceTemplate(const ResourceTemplateData& data, const SceneSounds& sounds
         hop._collider = collider;
         hop._audio_put = put;
         root.AddComponent<PoolableObject>();
-        root.AddComponent<MeshRenderer>(Mesh::Sphere(kPieceRadius),
-                                        ScenePalette::PieceColor(data.type));
+        if (data.type != ResourceType::Coin) {
+            root.AddComponent<MeshRenderer>(Mesh::Sphere(kPieceRadius),
+                                            ScenePalette::PieceColor(data.type));
+            return;
+        }
+        // A coin turns as it flies, showing its face and then its rim.
+        GameObject& look = root.world().CreateObject(std::string(kCoinLookName), &root.transform());
+        look.transform().SetLocalScale(glm::vec3(kCoinDiameter));
+        look.AddComponent<MeshRenderer>(Mesh::FromModel(coin));
+        look.AddComponent<Spin>();
     });
 }
 
@@ -50,10 +63,11 @@ const Prefab* FindPiece(const ResourceTemplates& templates, const IslandData& is
 }  // namespace
 
 ResourceTemplates MakeResourceTemplates(const IslandData& island, const SceneSounds& sounds) {
+    const std::shared_ptr<const Model> coin = CoinModel();
     ResourceTemplates templates;
     templates.pieces.reserve(island.resources.size());
     for (const ResourceTemplateData& data : island.resources) {
-        templates.pieces.push_back(PieceTemplate(data, sounds));
+        templates.pieces.push_back(PieceTemplate(data, sounds, coin));
         Prefab& slot = templates.byType[static_cast<std::size_t>(IndexOf(data.type))];
         if (slot.IsEmpty())  // the first template of a type wins, as in the coin table
             slot = templates.pieces.back();

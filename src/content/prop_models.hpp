@@ -1,0 +1,36 @@
+// The low-poly models of the island's things that are not buildings: the store, rails, the car,
+// kit crates, boulders and the coin.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/model.hpp"
+
+namespace hexisle {
+
+// In cell units, standing on y = 0 with the front towards -z, unless said otherwise.
+
+// A little shop with a coin sign, kept to one side of its hex for the track through it.
+[[nodiscard]] std::shared_ptr<const Model> StoreModel();
+
+// A straight piece of track along z, centred on the origin: two rails on sleepers. In world
+// units, `length` long, so that the pieces' children keep the world's scale.
+[[nodiscard]] std::shared_ptr<const Model> RailModel(float length, float cellSize);
+
+// A small wagon running along z: chassis, four wheels and an open tub for the load.
+[[nodiscard]] std::shared_ptr<const Model> CarModel();
+// Where the car's load sits, and its size, so that it fills the tub.
+inline constexpr glm::vec3 kCarLoadAt{0.f, 0.24f, 0.f};
+inline constexpr glm::vec3 kCarLoadSize{0.22f, 0.1f, 0.34f};
+
+// A slatted crate of `side` with a lid in `lid`, the colour of the building packed inside.
+[[nodiscard]] std::shared_ptr<const Model> CrateModel(float side, Color lid);
+
+// A cluster of faceted stones for the inert hexes of the outer ring.
+[[nodiscard]] std::shared_ptr<const Model> BoulderModel(Color stone);
+
+// Of diameter one about the origin, its faces towards -z and +z: a gold disc with a raised rim
+// and a hexagon embossed on each face.
+[[nodiscard]] std::shared_ptr<const Model> CoinModel();
+
+}  // namespace hexisle
