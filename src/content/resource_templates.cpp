@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/content_layers.hpp"
-#include "content/prop_models.hpp"
+#include "content/piece_models.hpp"
 #include "content/scene_effects.hpp"
 #include "content/scene_palette.hpp"
 #include "content/spin.hpp"
@@ -21,12 +21,14 @@ namespace {
 
 constexpr std::string_view kUngroupedPoolName = "Resources";
 constexpr std::int32_t kUngroupedInitialCount = 0;
-constexpr std::string_view kCoinLookName = "Coin";
-constexpr float kCoinDiameter = 2.2f * kPieceRadius;
+constexpr std::string_view kLookName = "Look";
+// A little larger than the collider, so pieces read as goods and not as dots.
+constexpr float kPieceDiameter = 2.2f * kPieceRadius;
 
-Prefab PieceTemplate(const ResourceTemplateData& data, const SceneSounds& sounds,
-                     const std::shared_ptr<const Model>& coin) {
-    return Prefab(data.name, [data, put = sounds.piecePut, coin](GameObject& root) {
+Prefab PieceTemplate(const ResourceTemplateData& data, const SceneSounds& sounds) {
+    return Prefab(data.name, [data, put = sounds.piecePut,
+                              model = PieceModel(data.type, ScenePalette::PieceColor(data.type))](
+                                 GameObject& root) {
         root.SetLayer(ContentLayers::kPiece);
         auto& piece = root.AddComponent<Resource>();
         piece.resourceType = data.type;
@@ -39,16 +41,12 @@ Prefab PieceTemplate(const ResourceTemplateData& data, const SceneSounds& sounds
         hop._collider = collider;
         hop._audio_put = put;
         root.AddComponent<PoolableObject>();
-        if (data.type != ResourceType::Coin) {
-            root.AddComponent<MeshRenderer>(Mesh::Sphere(kPieceRadius),
-                                            ScenePalette::PieceColor(data.type));
-            return;
-        }
+        GameObject& look = root.world().CreateObject(std::string(kLookName), &root.transform());
+        look.transform().SetLocalScale(glm::vec3(kPieceDiameter));
+        look.AddComponent<MeshRenderer>(Mesh::FromModel(model));
         // A coin turns as it flies, showing its face and then its rim.
-        GameObject& look = root.world().CreateObject(std::string(kCoinLookName), &root.transform());
-        look.transform().SetLocalScale(glm::vec3(kCoinDiameter));
-        look.AddComponent<MeshRenderer>(Mesh::FromModel(coin));
-        look.AddComponent<Spin>();
+        if (data.type == ResourceType::Coin)
+            look.AddComponent<Spin>();
     });
 }
 
@@ -63,11 +61,10 @@ const Prefab* FindPiece(const ResourceTemplates& templates, const IslandData& is
 }  // namespace
 
 ResourceTemplates MakeResourceTemplates(const IslandData& island, const SceneSounds& sounds) {
-    const std::shared_ptr<const Model> coin = CoinModel();
     ResourceTemplates templates;
     templates.pieces.reserve(island.resources.size());
     for (const ResourceTemplateData& data : island.resources) {
-        templates.pieces.push_back(PieceTemplate(data, sounds, coin));
+        templates.pieces.push_back(PieceTemplate(data, sounds));
         Prefab& slot = templates.byType[static_cast<std::size_t>(IndexOf(data.type))];
         if (slot.IsEmpty())  // the first template of a type wins, as in the coin table
             slot = templates.pieces.back();

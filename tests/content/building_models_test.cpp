@@ -14,6 +14,7 @@
 #include "content/figure_models.hpp"
 #include "content/island_loader.hpp"
 #include "content/level_model_fit.hpp"
+#include "content/piece_models.hpp"
 #include "content/prop_models.hpp"
 #include "content/scene_palette.hpp"
 
@@ -90,6 +91,11 @@ TEST(BuildingModels, EachShippedKindAndPropDiffersFromEveryOtherAndFitsItsHex) {
         if (onHex)
             fits(*model, 1.f);
         differs(name, *model);
+    }
+    for (int number = 1; number < kResourceTypeCount; ++number) {
+        const auto type = static_cast<ResourceType>(number);
+        differs("piece " + std::to_string(number),
+                *PieceModel(type, ScenePalette::PieceColor(type)));
     }
     // Kits tell their building by the lid alone.
     differs("crate of another kind",

@@ -1,4 +1,5 @@
-// The coin piece is drawn as the coin model, spinning about its upright axis in game time.
+// The coin piece is drawn as the coin model, spinning about its upright axis in game time;
+// other pieces show models of their own.
 #include <gtest/gtest.h>
 
 #include "content/resource_templates.hpp"
@@ -10,7 +11,7 @@
 namespace hexisle {
 namespace {
 
-TEST(CoinPiece, ShowsTheCoinModelSpinningWhileOtherPiecesStayRound) {
+TEST(CoinPiece, ShowsTheCoinModelSpinningInGameTime) {
     const IslandData island = content_test::SmallIsland();
     const ResourceTemplates templates = MakeResourceTemplates(island, SceneSounds{});
     World world;
@@ -23,8 +24,10 @@ TEST(CoinPiece, ShowsTheCoinModelSpinningWhileOtherPiecesStayRound) {
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(shown->mesh().shape, MeshShape::Model);
     EXPECT_EQ(shown->mesh().model->name, "Coin");
-    EXPECT_EQ(world.Instantiate(wheatTemplate).GetComponent<MeshRenderer>()->mesh().shape,
-              MeshShape::Sphere);
+    const MeshRenderer* wheat =
+        world.Instantiate(wheatTemplate).GetComponentInChildren<MeshRenderer>();
+    ASSERT_NE(wheat, nullptr);
+    EXPECT_NE(wheat->mesh().model->name, "Coin");
 
     const Transform& look = shown->transform();
     const glm::quat before = look.localRotation();
