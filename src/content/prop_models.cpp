@@ -1,4 +1,4 @@
-// Prop models: the store, track, wagon, crates, boulders and the coin from built-in shapes.
+// Prop models: the store, track, wagon, crates, boulders, arrow and coin from built-in shapes.
 #include "content/prop_models.hpp"
 
 #include <algorithm>
@@ -112,6 +112,23 @@ std::shared_ptr<const Model> BoulderModel(Color stone) {
              Facing({1.f, 0.f, 1.f}, 25.f) * Facing({0.f, 1.f, 0.f}, -20.f), stone);
     kit.Part(Mesh::HexPrism(0.14f, 0.12f), {0.05f, 0.05f, -0.38f}, Facing({0.f, 0.f, 1.f}, 12.f),
              dark);
+    return kit.Build();
+}
+
+std::shared_ptr<const Model> ArrowModel(Color color) {
+    ModelKit kit("Arrow");
+    const Color edge{color.x * 0.75f, color.y * 0.75f, color.z * 0.75f, 1.f};
+    // Flat, leaning back to face a camera that looks down at it from the front.
+    const glm::quat lean = Facing({1.f, 0.f, 0.f}, 40.f);
+    const glm::vec3 across{0.f, 0.f, 1.f};
+    kit.Part(Mesh::Box({0.1f, 0.36f, 0.07f}), lean * glm::vec3(0.f, 0.06f, 0.f), lean, color);
+    kit.Part(Mesh::Box({0.16f, 0.05f, 0.08f}), lean * glm::vec3(0.f, 0.24f, 0.f), lean, edge);
+    // The head: two bars meeting at the point.
+    for (const float side : {-1.f, 1.f})
+        kit.Part(Mesh::Box({0.1f, 0.3f, 0.07f}), lean * glm::vec3(0.085f * side, -0.1f, 0.f),
+                 lean * Facing(across, -45.f * side), color);
+    kit.Part(Mesh::Box({0.09f, 0.09f, 0.08f}), lean * glm::vec3(0.f, -0.2f, 0.f),
+             lean * Facing(across, 45.f), edge);
     return kit.Build();
 }
 

@@ -1,5 +1,5 @@
 // The low-poly models of the island's things that are not buildings: the store, rails, the car,
-// kit crates, boulders and the coin.
+// kit crates, boulders, the guide's arrow and the coin.
 #pragma once
 
 #include <memory>
@@ -28,6 +28,10 @@ inline constexpr glm::vec3 kCarLoadSize{0.22f, 0.1f, 0.34f};
 
 // A cluster of faceted stones for the inert hexes of the outer ring.
 [[nodiscard]] std::shared_ptr<const Model> BoulderModel(Color stone);
+
+// A flat arrow pointing down, about its middle and leaning back to face the camera: the guide's
+// bouncing marker.
+[[nodiscard]] std::shared_ptr<const Model> ArrowModel(Color color);
 
 // Of diameter one about the origin, its faces towards -z and +z: a gold disc with a raised rim
 // and a hexagon embossed on each face.

@@ -71,7 +71,8 @@ TEST(BuildingModels, EachShippedKindAndPropDiffersFromEveryOtherAndFitsItsHex) {
         differs(data.name, *model);
     }
     const auto figure = MakeFigureParts(ScenePalette::kWorker);
-    // The coin and the figure's torso are built about their middles, not on the ground.
+    // The coin, the arrow and the figure's torso are built about their middles, not on the
+    // ground.
     const struct {
         std::string name;
         std::shared_ptr<const Model> model;
@@ -83,6 +84,7 @@ TEST(BuildingModels, EachShippedKindAndPropDiffersFromEveryOtherAndFitsItsHex) {
         {"crate", CrateModel(0.45f, ScenePalette::BuildingColor(BuildType::Converter)), true},
         {"boulder", BoulderModel(ScenePalette::kRockBoulder), true},
         {"coin", CoinModel(), false},
+        {"arrow", ArrowModel(ScenePalette::kWorker), false},
         {"figure", figure->torso, false}};
     for (const auto& [name, model, onHex] : props) {
         SCOPED_TRACE(name);
