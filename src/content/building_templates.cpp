@@ -8,6 +8,7 @@
 #include "content/converter_parts.hpp"
 #include "content/figure_rig.hpp"
 #include "content/level_model_fit.hpp"
+#include "content/prop_models.hpp"
 #include "content/scene_palette.hpp"
 #include "content/shape_mesh.hpp"
 #include "content/worker_figure.hpp"
@@ -118,9 +119,12 @@ Prefab BuildingTemplate(BuildingKit kit) {
 }
 
 Prefab SiteTemplate(const BuildingTemplateData& data) {
-    return Prefab(data.name + std::string(kSiteTemplateSuffix),
-                  [mesh = ShapeMesh(data.site), color = ScenePalette::SiteColor(data.buildType)](
-                      GameObject& root) { root.AddComponent<MeshRenderer>(mesh, color); });
+    return Prefab(
+        data.name + std::string(kSiteTemplateSuffix),
+        [model = SiteModel(ShapeMesh(data.site), ScenePalette::SiteColor(data.buildType),
+                           ScenePalette::BuildingColor(data.buildType))](GameObject& root) {
+            root.AddComponent<MeshRenderer>(Mesh::FromModel(model));
+        });
 }
 
 std::vector<Prefab>& ListOf(BuildsContainer& builds, BuildType type) {

@@ -103,6 +103,31 @@ std::shared_ptr<const Model> CrateModel(float side, Color lid) {
     return kit.Build();
 }
 
+std::shared_ptr<const Model> SiteModel(const Mesh& pad, Color plot, Color sign) {
+    ModelKit kit("Site");
+    kit.Part(pad, {}, glm::quat(1.f, 0.f, 0.f, 0.f), plot);
+    // Stakes at the plot's corners, or round a round one, joined by a rope.
+    const glm::vec3 reach = pad.Extents();
+    const float round = pad.shape == MeshShape::Cylinder ? 0.75f : 1.f;
+    const float x = reach.x * round;
+    const float z = reach.z * round;
+    constexpr float kStake = 0.14f;
+    const glm::vec3 corners[] = {{-x, 0.f, -z}, {x, 0.f, -z}, {x, 0.f, z}, {-x, 0.f, z}};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec3 from = corners[i];
+        const glm::vec3 to = corners[(i + 1) % 4];
+        kit.Box({0.025f, kStake, 0.025f}, from + glm::vec3(0.f, 0.5f * kStake, 0.f), P::kPaleWood);
+        const glm::vec3 span = to - from;
+        kit.Box({0.008f, 0.008f, glm::length(span)},
+                0.5f * (from + to) + glm::vec3(0.f, 0.85f * kStake, 0.f), P::kCloth,
+                glm::degrees(std::atan2(span.x, span.z)));
+    }
+    // The sign at the back, facing the camera.
+    kit.Box({0.03f, 0.26f, 0.03f}, {0.f, 0.13f, z + 0.04f}, P::kDarkWood);
+    kit.Box({0.2f, 0.12f, 0.025f}, {0.f, 0.24f, z + 0.02f}, sign);
+    return kit.Build();
+}
+
 std::shared_ptr<const Model> BoulderModel(Color stone) {
     ModelKit kit("Boulder");
     const Color dark{stone.x * 0.75f, stone.y * 0.75f, stone.z * 0.75f, 1.f};

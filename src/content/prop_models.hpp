@@ -1,5 +1,6 @@
 // The low-poly models of the island's things that are not buildings: the store, rails, the car,
-// kit crates, boulders, the guide's arrow and the coin.
+// kit crates, building sites,
+// boulders, the guide's arrow and the coin.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,10 @@ inline constexpr glm::vec3 kCarLoadSize{0.22f, 0.1f, 0.34f};
 
 // A slatted crate of `side` with a lid in `lid`, the colour of the building packed inside.
 [[nodiscard]] std::shared_ptr<const Model> CrateModel(float side, Color lid);
+
+// A building site over `pad`, the designer's plot shape in world units: the plot in `plot`,
+// staked out with a rope, and a signboard in `sign`, the colour of the building to come.
+[[nodiscard]] std::shared_ptr<const Model> SiteModel(const Mesh& pad, Color plot, Color sign);
 
 // A cluster of faceted stones for the inert hexes of the outer ring.
 [[nodiscard]] std::shared_ptr<const Model> BoulderModel(Color stone);

@@ -83,6 +83,10 @@ TEST(BuildingModels, EachShippedKindAndPropDiffersFromEveryOtherAndFitsItsHex) {
         {"car", CarModel(), true},
         {"crate", CrateModel(0.45f, ScenePalette::BuildingColor(BuildType::Converter)), true},
         {"boulder", BoulderModel(ScenePalette::kRockBoulder), true},
+        {"site",
+         SiteModel(Mesh::Cylinder(0.3f, 0.05f), ScenePalette::SiteColor(BuildType::Generator),
+                   ScenePalette::BuildingColor(BuildType::Generator)),
+         true},
         {"coin", CoinModel(), false},
         {"arrow", ArrowModel(ScenePalette::kWorker), false},
         {"figure", figure->torso, false}};
