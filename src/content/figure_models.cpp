@@ -1,5 +1,4 @@
-// Figure models: capsule limbs, a round head and a hat, in proportions that read when small,
-// and a tool for each work.
+// Figure models: capsule limbs, a round head, a hat, and a tool for each work.
 #include "content/figure_models.hpp"
 
 #include "content/model_kit.hpp"

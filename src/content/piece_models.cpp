@@ -1,6 +1,7 @@
 // Piece models: each kind of goods in a shape a player knows from its silhouette.
 #include "content/piece_models.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>

@@ -1,6 +1,4 @@
-// The low-poly models of the island's things that are not buildings: the store, rails, the car,
-// kit crates, building sites,
-// boulders, the guide's arrow and the coin.
+// The low-poly models of the island's things that are not buildings or goods.
 #pragma once
 
 #include <memory>
