@@ -6,12 +6,14 @@
 #include "content/building_models.hpp"
 #include "content/content_layers.hpp"
 #include "content/converter_parts.hpp"
-#include "content/figure_models.hpp"
+#include "content/figure_rig.hpp"
 #include "content/level_model_fit.hpp"
+#include "content/prop_models.hpp"
 #include "content/scene_palette.hpp"
 #include "content/shape_mesh.hpp"
 #include "content/worker_figure.hpp"
 #include "content/world_button.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/sphere_collider.hpp"
 #include "platform/render/mesh_filter.hpp"
@@ -121,9 +123,12 @@ Prefab BuildingTemplate(BuildingKit kit) {
 }
 
 Prefab SiteTemplate(const BuildingTemplateData& data) {
-    return Prefab(data.name + std::string(kSiteTemplateSuffix),
-                  [mesh = ShapeMesh(data.site), color = ScenePalette::SiteColor(data.buildType)](
-                      GameObject& root) { root.AddComponent<MeshRenderer>(mesh, color); });
+    return Prefab(
+        data.name + std::string(kSiteTemplateSuffix),
+        [model = SiteModel(ShapeMesh(data.site), ScenePalette::SiteColor(data.buildType),
+                           ScenePalette::BuildingColor(data.buildType))](GameObject& root) {
+            root.AddComponent<MeshRenderer>(Mesh::FromModel(model));
+        });
 }
 
 std::vector<Prefab>& ListOf(BuildsContainer& builds, BuildType type) {
@@ -196,14 +201,16 @@ void AddGenerator(GameObject& root, const BuildingKit& kit) {
     mining._resourceType = kit.data.produces;
     GameObject& figure = Part(root, kWorkerFigureName,
                               kit.cellSize * glm::vec3(kFigureSide, kFigureHeight, -kFigureFront));
-    // The figure's origin is its middle, where the mining bob works from.
-    GameObject& look = Part(figure, kModelName, kit.cellSize * glm::vec3(0.f, -kFigureHeight, 0.f));
-    look.transform().SetLocalScale(glm::vec3(kHelperHeight * kit.cellSize / kFigureModelHeight));
-    look.transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0.f, 1.f, 0.f)));
-    look.AddComponent<MeshRenderer>(
-        Mesh::FromModel(kit.figure ? kit.figure : FigureModel(ScenePalette::kWorkerFigure)));
     mining._worker = figure;
     AddWorkerFigureAnimation(figure, kit.data.hexType, *root.GetComponent<Build>()->visual);
+    // The figure's origin is its middle, where the mining bob works from.
+    GameObject& look =
+        AddFigure(figure, kModelName,
+                  kit.figure ? *kit.figure : *MakeFigureParts(ScenePalette::kWorkerFigure),
+                  figure.GetComponent<Animator>());
+    look.transform().SetLocalPosition(kit.cellSize * glm::vec3(0.f, -kFigureHeight, 0.f));
+    look.transform().SetLocalScale(glm::vec3(kHelperHeight * kit.cellSize / kFigureModelHeight));
+    look.transform().SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0.f, 1.f, 0.f)));
 }
 
 void AddSiteSeller(GameObject& root, const BuildingKit& kit) {
@@ -243,7 +250,7 @@ BuildingTemplates MakeBuildingTemplates(const IslandData& island,
                                         const SceneSounds& sounds) {
     auto builds = std::make_shared<BuildsContainer>();
     auto sites = std::make_shared<HexBuildEmptyConfig>();
-    const std::shared_ptr<const Model> figure = FigureModel(ScenePalette::kWorkerFigure);
+    const std::shared_ptr<const FigureParts> figure = MakeFigureParts(ScenePalette::kWorkerFigure);
     for (const BuildingTemplateData& data : island.buildings) {
         ListOf(*builds, data.buildType)
             .push_back(BuildingTemplate(BuildingKit{data, island.cellSize, resources.container,

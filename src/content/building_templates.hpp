@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "content/figure_models.hpp"
 #include "content/island_data.hpp"
 #include "content/resource_templates.hpp"
 #include "content/scene_sounds.hpp"
@@ -32,7 +33,7 @@ struct BuildingKit {
     SceneSounds sounds;
     // Shared by every building of the kind, so that one draw shows them all.
     std::shared_ptr<const Model> model;
-    std::shared_ptr<const Model> figure;
+    std::shared_ptr<const FigureParts> figure;
 };
 
 // Names of the parts that scripted play and tests reach by scene path.

@@ -1,8 +1,9 @@
-// The guide's marker: a bouncing ball with a world label above it.
+// The guide's marker: a bouncing arrow with a world label above it.
 #include "content/guide_content.hpp"
 
 #include <string>
 
+#include "content/prop_models.hpp"
 #include "interface/guide/first_minute_guide.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
@@ -13,7 +14,7 @@
 namespace hexisle {
 namespace {
 
-constexpr float kPointerRadius = 0.22f;
+constexpr float kPointerSize = 1.2f;  // of the arrow, which is about a third across
 constexpr glm::vec3 kLineAbove{0.f, 0.75f, 0.f};
 constexpr int kLineFontSize = TypeScale::kHeading;
 constexpr Color kGuideColor{1.f, 0.78f, 0.1f, 1.f};
@@ -27,7 +28,8 @@ void AddGuide(World& world, Character& worker) {
     GameObject& root = world.CreateObject(std::string(kGuideName));
     GameObject& marker = world.CreateObject(std::string(kGuideMarkerName), &root.transform());
     GameObject& pointer = world.CreateObject(std::string(kPointerName), &marker.transform());
-    pointer.AddComponent<MeshRenderer>(Mesh::Sphere(kPointerRadius), kGuideColor);
+    pointer.transform().SetLocalScale(glm::vec3(kPointerSize));
+    pointer.AddComponent<MeshRenderer>(Mesh::FromModel(ArrowModel(kGuideColor)));
     GameObject& lineHolder = world.CreateObject(std::string(kLineName), &marker.transform());
     lineHolder.transform().SetLocalPosition(kLineAbove);
     auto& line = lineHolder.AddComponent<Text>();

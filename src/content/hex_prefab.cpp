@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/decor_models.hpp"
+#include "content/prop_models.hpp"
 #include "content/scene_palette.hpp"
 #include "platform/physics/hex_prism_collider.hpp"
 #include "platform/physics/sphere_collider.hpp"
@@ -35,8 +36,6 @@ constexpr float kMarkerFit = 0.8f;
 constexpr float kMarkerHeight = 0.02f;
 constexpr float kMarkerLift = 0.11f;
 constexpr int kPriceFontSize = TypeScale::kBody;
-constexpr float kBoulderRadius = 0.42f;  // of the cell size
-constexpr glm::vec3 kBoulderScale{1.f, 0.55f, 0.9f};
 
 constexpr std::string_view kHiddenName = "Hidden";
 constexpr std::string_view kOpenedName = "Opened";
@@ -79,7 +78,7 @@ std::shared_ptr<const UpgradeLevels> TableOf(const HexData& data, const HexKit& 
 
 // An inert hex never changes state, so no state's visuals are ever switched on or off: it
 // stands as a rock, without the revealed tile or the price of a hex for sale.
-void ShowAsRock(World& world, CheckStateAbility& machine, float cellSize) {
+void ShowAsRock(World& world, CheckStateAbility& machine, const HexKit& kit) {
     for (GameObject* unused :
          {machine._hiddenVisual.get(), machine._openedVisual.get(), machine._visualSale.get()})
         if (unused)
@@ -90,9 +89,8 @@ void ShowAsRock(World& world, CheckStateAbility& machine, float cellSize) {
     ground->GetComponent<MeshRenderer>()->SetColor(ScenePalette::kRockGround);
     GameObject& boulder =
         Part(world, ground->transform(), kBoulderName, {0.f, 0.5f * kTileHeight, 0.f});
-    boulder.transform().SetLocalScale(kBoulderScale);
-    boulder.AddComponent<MeshRenderer>(Mesh::Sphere(kBoulderRadius * cellSize),
-                                       ScenePalette::kRockBoulder);
+    boulder.transform().SetLocalScale(glm::vec3(kit.cellSize));
+    boulder.AddComponent<MeshRenderer>(Mesh::FromModel(kit.boulder));
 }
 
 // Decoration rides on the bought ground, so it comes and goes with the tile.
@@ -123,6 +121,7 @@ HexKit HexKit::ForIsland(const IslandData& island, const UpgradeTables& tables,
     kit.openFx = std::move(openFx);
     kit.upgradeTables = &tables;
     kit.decor = MakeDecorModels();
+    kit.boulder = BoulderModel(ScenePalette::kRockBoulder);
     return kit;
 }
 
@@ -197,7 +196,7 @@ Hex& AddHex(World& world, Transform& parent, const HexData& data, const HexKit& 
         machine._visualBuildEmpty = Part(world, at, kBuildEmptyName, onTile);
     }
     if (data.hexType == HexType::none)
-        ShowAsRock(world, machine, kit.cellSize);
+        ShowAsRock(world, machine, kit);
     AddDecor(world, *machine._visual, data, kit);
     return hex;
 }

@@ -33,6 +33,7 @@ struct HexKit {
     const UpgradeTables* upgradeTables = nullptr;
     // Shared by every hex; none leaves the island bare.
     std::vector<std::shared_ptr<const Model>> decor;
+    std::shared_ptr<const Model> boulder;
 
     [[nodiscard]] static HexKit ForIsland(const IslandData& island, const UpgradeTables& tables,
                                           AudioClip purchaseSound, Prefab openFx);

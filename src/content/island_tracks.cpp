@@ -12,6 +12,7 @@
 #include "content/car_template.hpp"
 #include "content/hex_prefab.hpp"
 #include "content/island_regions.hpp"
+#include "content/prop_models.hpp"
 #include "content/rail_showing.hpp"
 #include "content/track_data.hpp"
 #include "content/track_opening.hpp"
@@ -27,9 +28,6 @@ namespace {
 
 // Rails lie just on the ground so the tiles do not hide them.
 constexpr float kRailLift = 0.03f;
-constexpr float kRailWidth = 0.12f;
-constexpr float kRailThickness = 0.04f;
-constexpr Color kRailColor{0.45f, 0.42f, 0.40f, 1.f};
 constexpr std::string_view kRailName = "Rail";
 constexpr std::string_view kPointName = "Point";
 
@@ -76,15 +74,21 @@ constexpr std::string_view kPointName = "Point";
 std::vector<Ref<GameObject>> LayRails(World& world, Transform& parent,
                                       const std::vector<glm::vec3>& points, float cellSize) {
     std::vector<Ref<GameObject>> pieces;
+    // Neighbouring hexes lie one step apart, so one model serves nearly every piece.
+    std::shared_ptr<const Model> model;
+    float modelLength = 0.f;
     for (std::size_t k = 0; k + 1 < points.size(); ++k) {
         const glm::vec3 from = points[k];
         const glm::vec3 to = points[k + 1];
+        const float length = glm::length(to - from);
+        if (!model || std::abs(length - modelLength) > 1e-3f * cellSize) {
+            model = RailModel(length, cellSize);
+            modelLength = length;
+        }
         GameObject& piece = world.CreateObject(std::string(kRailName) + std::to_string(k), &parent);
         piece.transform().SetPosition(0.5f * (from + to));
         piece.transform().SetEulerAngles({0.f, YawTowards(to - from), 0.f});
-        piece.AddComponent<MeshRenderer>(
-            Mesh::Box({kRailWidth * cellSize, kRailThickness * cellSize, glm::length(to - from)}),
-            kRailColor);
+        piece.AddComponent<MeshRenderer>(Mesh::FromModel(model));
         piece.AddComponent<Rail>();
         const auto mark = [&](std::size_t index) {
             GameObject& point = world.CreateObject(std::string(kPointName) + std::to_string(index),

@@ -11,6 +11,7 @@
 #include "content/island_regions.hpp"
 #include "content/kit_delivery_trigger.hpp"
 #include "content/kit_showing.hpp"
+#include "content/prop_models.hpp"
 #include "content/scene_palette.hpp"
 #include "platform/physics/sphere_collider.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -27,15 +28,11 @@
 namespace hexisle {
 namespace {
 
-// A wooden crate would vanish among the bread and lumber pieces: a bright teal one does not.
-constexpr Color kCrateColor{0.05f, 0.85f, 0.80f, 1.f};
 constexpr float kCrateSize = 0.45f;
-constexpr float kLidHeight = 0.06f;
 constexpr float kTouchRadius = 0.3f;
 // Towards the hex it is for, so the crate points the way.
 constexpr float kTowardsSite = 0.3f;
 constexpr std::string_view kCrateName = "Crate";
-constexpr std::string_view kLidName = "Lid";
 
 struct SceneHex {
     const HexData* data = nullptr;
@@ -86,15 +83,11 @@ Item& AddCrate(World& world, Transform& parent, const HexData& site, const HexDa
     touch.SetCenter({0.f, 0.5f * kCrateSize * cellSize, 0.f});
     root.AddComponent<MiniMoveToAbility>();
 
-    const float side = kCrateSize * cellSize;
-    GameObject& crate = world.CreateObject(std::string(kCrateName), &root.transform());
-    crate.transform().SetLocalPosition({0.f, 0.5f * side, 0.f});
-    crate.AddComponent<MeshRenderer>(Mesh::Box(glm::vec3(side)), kCrateColor);
     // The lid wears the colour of the building inside.
-    GameObject& lid = world.CreateObject(std::string(kLidName), &root.transform());
-    lid.transform().SetLocalPosition({0.f, side + 0.5f * kLidHeight * cellSize, 0.f});
-    lid.AddComponent<MeshRenderer>(Mesh::Box({1.1f * side, kLidHeight * cellSize, 1.1f * side}),
-                                   ScenePalette::BuildingColor(site.buildType));
+    GameObject& crate = world.CreateObject(std::string(kCrateName), &root.transform());
+    crate.transform().SetLocalScale(glm::vec3(cellSize));
+    crate.AddComponent<MeshRenderer>(
+        Mesh::FromModel(CrateModel(kCrateSize, ScenePalette::BuildingColor(site.buildType))));
     root.SetActive(false);
     return kit;
 }

@@ -19,6 +19,16 @@ ModelKit& ModelKit::Part(Mesh mesh, glm::vec3 at, glm::quat turn, Color color) {
     return *this;
 }
 
+ModelKit& ModelKit::Include(const Model& model, glm::vec3 at, float scale) {
+    for (const ModelPart& part : model.parts) {
+        model_.parts.push_back(part);
+        ModelPart& placed = model_.parts.back();
+        placed.position = at + scale * part.position;
+        placed.scale = scale * part.scale;
+    }
+    return *this;
+}
+
 ModelKit& ModelKit::Box(glm::vec3 size, glm::vec3 at, Color color, float turnDegrees) {
     return Part(Mesh::Box(size), at, TurnY(turnDegrees), color);
 }

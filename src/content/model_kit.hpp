@@ -29,6 +29,8 @@ class ModelKit {
     // A pitched roof of two slabs over a footprint `width` (x) by `depth` (z), ridge along x.
     ModelKit& Roof(float width, float depth, float rise, glm::vec3 eavesAt, Color color);
     ModelKit& Part(Mesh mesh, glm::vec3 at, glm::quat turn, Color color);
+    // Every part of `model`, shrunk or grown by `scale` about its origin, with that at `at`.
+    ModelKit& Include(const Model& model, glm::vec3 at, float scale);
 
     [[nodiscard]] std::shared_ptr<const Model> Build() const {
         return std::make_shared<const Model>(model_);

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "content/content_layers.hpp"
+#include "content/piece_models.hpp"
 #include "content/scene_effects.hpp"
 #include "content/scene_palette.hpp"
+#include "content/spin.hpp"
 #include "frame/poolable_object.hpp"
 #include "platform/physics/sphere_collider.hpp"
 #include "platform/render/mesh_renderer.hpp"
-#include "platform/scene/game_object.hpp"
+#include "platform/scene/world.hpp"
 #include "production/res_move_to_ability.hpp"
 #include "production/resource.hpp"
 #include "world/resource_icon.hpp"
@@ -20,9 +22,14 @@ namespace {
 
 constexpr std::string_view kUngroupedPoolName = "Resources";
 constexpr std::int32_t kUngroupedInitialCount = 0;
+constexpr std::string_view kLookName = "Look";
+// A little larger than the collider, so pieces read as goods and not as dots.
+constexpr float kPieceDiameter = 2.2f * kPieceRadius;
 
 Prefab PieceTemplate(const ResourceTemplateData& data, const SceneSounds& sounds) {
-    return Prefab(data.name, [data, put = sounds.piecePut](GameObject& root) {
+    return Prefab(data.name, [data, put = sounds.piecePut,
+                              model = PieceModel(data.type, ScenePalette::PieceColor(data.type))](
+                                 GameObject& root) {
         root.SetLayer(ContentLayers::kPiece);
         auto& piece = root.AddComponent<Resource>();
         piece.resourceType = data.type;
@@ -35,8 +42,12 @@ Prefab PieceTemplate(const ResourceTemplateData& data, const SceneSounds& sounds
         hop._collider = collider;
         hop._audio_put = put;
         root.AddComponent<PoolableObject>();
-        root.AddComponent<MeshRenderer>(Mesh::Sphere(kPieceRadius),
-                                        ScenePalette::PieceColor(data.type));
+        GameObject& look = root.world().CreateObject(std::string(kLookName), &root.transform());
+        look.transform().SetLocalScale(glm::vec3(kPieceDiameter));
+        look.AddComponent<MeshRenderer>(Mesh::FromModel(model));
+        // A coin turns as it flies, showing its face and then its rim.
+        if (data.type == ResourceType::Coin)
+            look.AddComponent<Spin>();
     });
 }
 

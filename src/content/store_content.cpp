@@ -1,4 +1,4 @@
-// The store panel laid out for a phone held upright, and the store hex's trigger volume.
+// The store panel laid out for a phone held upright, and the store hex's trigger and shop.
 #include "content/store_content.hpp"
 
 #include <algorithm>
@@ -9,12 +9,14 @@
 #include "content/hex_prefab.hpp"
 #include "content/interface_boxes.hpp"
 #include "content/island_regions.hpp"
+#include "content/prop_models.hpp"
 #include "content/scene_palette.hpp"
 #include "content/store_cell_look.hpp"
 #include "interface/store/build_store_logic.hpp"
 #include "interface/store/build_ui.hpp"
 #include "interface/store/build_ui_cell.hpp"
 #include "platform/physics/sphere_collider.hpp"
+#include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -26,6 +28,7 @@
 #include "platform/ui/type_scale.hpp"
 #include "worker/ui_ability.hpp"
 #include "world/character.hpp"
+#include "world/check_state_ability.hpp"
 
 namespace hexisle {
 namespace {
@@ -47,6 +50,7 @@ constexpr Color kCellBackground{1.f, 1.f, 1.f, 0.08f};
 constexpr Color kCostColor{1.00f, 0.80f, 0.25f, 1.f};
 constexpr float kTriggerRadius = 0.45f;  // of the cell size: the worker must step onto the hex
 
+constexpr std::string_view kStoreLookName = "Shop";
 constexpr std::string_view kBackgroundName = "Background";
 constexpr std::string_view kIconName = "Icon";
 constexpr std::string_view kCostName = "Cost";
@@ -148,6 +152,16 @@ void AddStoreTrigger(World& world, const IslandData& island, const StoreSection&
     volume.SetTrigger(true);
     volume.SetRadius(kTriggerRadius * island.cellSize);
     trigger.AddComponent<BuildStoreLogic>().buildUi = panel;
+
+    // The shop rides on the bought ground, so it shows once the hex is bought.
+    const CheckStateAbility* machine = hex->GetComponent<CheckStateAbility>();
+    if (GameObject* ground = machine ? machine->_visual.get() : nullptr) {
+        GameObject& shop = world.CreateObject(std::string(kStoreLookName), &ground->transform());
+        shop.transform().SetLocalPosition(
+            {0.f, kHexGroundHeight - ground->transform().localPosition().y, 0.f});
+        shop.transform().SetLocalScale(glm::vec3(island.cellSize));
+        shop.AddComponent<MeshRenderer>(Mesh::FromModel(StoreModel()));
+    }
 }
 
 }  // namespace hexisle

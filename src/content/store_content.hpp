@@ -21,7 +21,8 @@ inline constexpr std::string_view kStoreTriggerName = "StoreTrigger";
 
 // A root object in the worker's creation batch: the worker's UiAbility builds the cells.
 GameObject& AddStorePanel(World& world, const StoreSection& store, Character& worker);
-// Under the store hex, which the island's hexes must already hold; nothing without a store hex.
+// Under the store hex, which the island's hexes must already hold, with the shop on its bought
+// ground; nothing without a store hex.
 void AddStoreTrigger(World& world, const IslandData& island, const StoreSection& store,
                      GameObject& panel);
 

@@ -8,6 +8,7 @@
 
 #include "content/content_layers.hpp"
 #include "content/figure_models.hpp"
+#include "content/figure_rig.hpp"
 #include "content/scene_palette.hpp"
 #include "content/worker_figure.hpp"
 #include "platform/animation/animator.hpp"
@@ -15,7 +16,6 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/character_controller.hpp"
 #include "platform/physics/sphere_collider.hpp"
-#include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
 #include "production/animation_trigger.hpp"
 #include "worker/ability_player_animate.hpp"
@@ -148,9 +148,9 @@ Character& AddWorker(World& world, const WorkerKit& kit, float groundHeight) {
     walking.Idle = std::string(kIdleState);
 
     // The figure stands on the body's feet; the capsule stays the shape the physics knows.
-    GameObject& look = world.CreateObject(std::string(kBodyName), &body.transform());
+    GameObject& look =
+        AddFigure(body, kBodyName, *MakeFigureParts(ScenePalette::kWorker), animator);
     look.transform().SetLocalScale(glm::vec3(kFigureScale));
-    look.AddComponent<MeshRenderer>(Mesh::FromModel(FigureModel(ScenePalette::kWorker)));
     return worker;
 }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr float kWorldScale = 0.01f;
 constexpr glm::vec2 kButtonSize{120.f, 50.f};
 constexpr int kFontSize = TypeScale::kHeading;
-constexpr float kPixelsPerUnit = 0.8f;  // the price at 14 pixels or more, tilted away
+constexpr float kPixelsPerUnit = 0.55f;  // the price at about 18 pixels, at any tilt
 
 }  // namespace
 

@@ -36,13 +36,25 @@ void ConstantScreenSize::Fit() {
     const float depth = glm::dot(own.position() - eye.position(), eye.forward());
     if (depth <= camera->nearClipPlane())
         return;
-    // Measured through the camera's own projection, whatever its aspect and field of view.
+    // Measured through the camera's own projection, whatever its aspect and field of view, and
+    // along the object's own up: a canvas standing upright under a camera that looks down is
+    // foreshortened, and its text is as tall as that edge is drawn.
+    // A short step, as a canvas is small beside its distance and the slant makes the projection
+    // bend over a long one.
+    const float step = 1e-3f * depth;
     const glm::vec3 at = camera->WorldToScreenPoint(own.position());
-    const glm::vec3 above = camera->WorldToScreenPoint(own.position() + eye.up());
+    const auto pixelsAlong = [&](glm::vec3 direction) {
+        return glm::length(
+                   glm::vec2(camera->WorldToScreenPoint(own.position() + step * direction) - at)) /
+               step;
+    };
+    const float facing = pixelsAlong(own.up());
+    const float square = pixelsAlong(eye.up());
     const Screen* screen = world().FindSystem<Screen>();
     // The game may render at a resolution of its own; the size is kept on the surface.
     const float surfacePerPixel = screen ? 1.f / screen->resolutionScale().y : 1.f;
-    const float pixelsPerWorldUnit = glm::length(glm::vec2(above - at)) * surfacePerPixel;
+    // Seen nearly edge-on the canvas would grow without bound: it stops at kMostGrowth.
+    const float pixelsPerWorldUnit = std::max(facing, square / kMostGrowth) * surfacePerPixel;
     if (!(pixelsPerWorldUnit > 0.f))
         return;
     const float interfaceScale = screen ? screen->interfaceScale() : 1.f;
