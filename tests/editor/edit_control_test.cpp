@@ -42,6 +42,14 @@ struct EditRig {
     Json Ask(const std::string& line) { return Json::parse(control.Handle(line)); }
 };
 
+TEST(EditorFile, TheShippedIslandSavesByteForByte) {
+    EditRig rig;
+    ASSERT_TRUE(rig.island.valid()) << rig.island.problems().front().problem;
+    const Json saved = rig.Ask(R"({"cmd":"save"})");
+    ASSERT_TRUE(saved["ok"]) << saved.dump();
+    EXPECT_EQ(ReadText(rig.file), ReadText(DefaultIslandPath()));
+}
+
 TEST(EditorFile, ASmallChangeGivesASmallDiff) {
     EditRig rig;
     const std::string before = rig.island.Text();
