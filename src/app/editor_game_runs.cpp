@@ -56,7 +56,8 @@ Json EditorGameRuns::Balance(std::shared_ptr<const IslandData> island) {
             {"coinsAtEnd", casual->coinsAtEnd},
             {"coinsEarned", casual->coinsEarned},
             {"longestWaitSeconds", casual->longestWaitSeconds},
-            {"regionsOpened", std::move(regions)}};
+            {"regionsOpened", std::move(regions)},
+            {"hexes", casual->hexes}};
     }
     return answer;
 }
