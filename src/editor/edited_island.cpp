@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "content/duplicate_json_keys.hpp"
 #include "content/island_file_error.hpp"
 #include "content/island_loader.hpp"
 #include "editor/edit_error.hpp"
@@ -20,6 +21,9 @@ EditedIsland EditedIsland::Open(const std::filesystem::path& file) {
     Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded())
         throw EditError(file.string() + ": not valid JSON");
+    // The parser keeps the last of two like-named keys; saving would drop the other unseen.
+    if (const std::optional<std::string> duplicate = FindDuplicateJsonKey(text))
+        throw EditError(file.string() + ": " + *duplicate + ": key given twice in one object");
     return EditedIsland(std::move(document), file);
 }
 

@@ -22,8 +22,8 @@ struct IslandProblem {
 
 class EditedIsland {
   public:
-    // Throws EditError when the file cannot be read or is not JSON; an island that does not
-    // pass the checks opens with its problems listed.
+    // Throws EditError when the file cannot be read, is not JSON or gives a key twice in one
+    // object; an island that does not pass the checks opens with its problems listed.
     [[nodiscard]] static EditedIsland Open(const std::filesystem::path& file);
     EditedIsland(Json document, std::filesystem::path file);
 

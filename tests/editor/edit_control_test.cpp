@@ -10,6 +10,7 @@
 
 #include "content/island_loader.hpp"
 #include "editor/edit_control.hpp"
+#include "editor/edit_error.hpp"
 #include "editor/edited_island.hpp"
 
 namespace hexisle {
@@ -59,6 +60,25 @@ TEST(EditorFile, ASmallChangeGivesASmallDiff) {
     EXPECT_EQ(
         std::mismatch(before.begin(), before.end(), after.begin()).first - before.begin(),
         static_cast<long>(before.find("\"costPurchase\": 14}", before.find("\"r\": 1,"))) + 17);
+}
+
+TEST(EditorFile, RefusesToOpenWhatItCouldNotSaveFaithfully) {
+    const std::filesystem::path folder = TestFolder();
+    const std::pair<const char*, const char*> files[] = {
+        {"not JSON", "{\"hexes\": ["},
+        {"a key given twice", "{\"cellSize\": 1.0, \"cellSize\": 2.0}"},
+    };
+    for (const auto& [mistake, text] : files) {
+        SCOPED_TRACE(mistake);
+        const std::filesystem::path file = folder / "island.json";
+        std::ofstream(file, std::ios::trunc) << text;
+        EXPECT_THROW(static_cast<void>(EditedIsland::Open(file)), EditError);
+    }
+    // An island the checks refuse still opens, with its problem listed.
+    std::ofstream(folder / "island.json", std::ios::trunc) << "{\"regions\": []}";
+    const EditedIsland open = EditedIsland::Open(folder / "island.json");
+    ASSERT_EQ(open.problems().size(), 1u);
+    EXPECT_FALSE(open.island());
 }
 
 struct ToolCase {
