@@ -72,21 +72,21 @@ TEST(EditorWindow, APlayTestRunsTheClockAndItsEndHoldsItAgain) {
             screen.BeforeDraw(screen.world());
         }
     };
-    const float held = screen.world().clock().time();
+    const double held = screen.world().clock().time();
     frames(30);
-    EXPECT_NEAR(screen.world().clock().time(), held, 1e-4f) << "editing holds the clock";
+    EXPECT_EQ(screen.world().clock().time(), held) << "editing holds the clock";
 
     screen.StartPlayTest();
     ASSERT_TRUE(screen.playing());
-    const float started = screen.world().clock().time();
+    const double started = screen.world().clock().time();
     frames(60);
-    EXPECT_NEAR(screen.world().clock().time() - started, 1.f, 0.05f);
+    EXPECT_NEAR(screen.world().clock().time() - started, 1.0, 0.05);
 
     screen.EndPlayTest();
     EXPECT_FALSE(screen.playing());
-    const float back = screen.world().clock().time();
+    const double back = screen.world().clock().time();
     frames(30);
-    EXPECT_NEAR(screen.world().clock().time(), back, 1e-4f);
+    EXPECT_EQ(screen.world().clock().time(), back);
 
     // A broken island is not played.
     ASSERT_FALSE(Json::parse(
