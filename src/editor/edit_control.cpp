@@ -130,6 +130,9 @@ Json EditControl::Run(const Json& request) {
         return Refusal(error.what());
     } catch (const Json::exception& error) {
         return Refusal(std::string("the island's JSON does not fit the edit: ") + error.what());
+    } catch (const std::exception& error) {
+        // A run that could not be made (its store, its folder) ends the request, not the editor.
+        return Refusal(error.what());
     }
 }
 
@@ -177,9 +180,13 @@ Json EditControl::Dispatch(const std::string& command, const Json& request) {
         if (!runs_)
             throw EditError("this editor runs no game");
         const auto island = ValidIsland("played");
-        Json result = command == "balance"
-                          ? runs_->Balance(island)
-                          : runs_->PlayTest(island, request.value("minutes", kPlayTestMinutes));
+        const auto minutes = request.find("minutes");
+        if (minutes != request.end() && (!minutes->is_number() || minutes->get<double>() <= 0.0))
+            throw EditError("\"minutes\": expected a positive number");
+        Json result = command == "balance" ? runs_->Balance(island)
+                                           : runs_->PlayTest(island, minutes != request.end()
+                                                                         ? minutes->get<double>()
+                                                                         : kPlayTestMinutes);
         return {{"ok", true}, {command, std::move(result)}};
     }
     if (command == "quit") {
