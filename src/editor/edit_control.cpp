@@ -34,7 +34,7 @@ int ReadInt(const Json& request, std::string_view key) {
     return value.get<int>();
 }
 
-HexCell At(const Json& request, std::string_view key = "at") {
+GridCell At(const Json& request, std::string_view key = "at") {
     return ReadCell(Member(request, key), key);
 }
 
@@ -43,11 +43,11 @@ Json Optional(const Json& request, std::string_view key) {
     return it == request.end() ? Json() : *it;
 }
 
-std::vector<HexCell> ReadPath(const Json& request) {
+std::vector<GridCell> ReadPath(const Json& request) {
     const Json& path = Member(request, "path");
     if (!path.is_array())
         throw EditError("\"path\": expected a list of hex coordinates");
-    std::vector<HexCell> cells;
+    std::vector<GridCell> cells;
     for (const Json& cell : path)
         cells.push_back(ReadCell(cell, "path"));
     return cells;
@@ -142,7 +142,7 @@ Json EditControl::Dispatch(const std::string& command, const Json& request) {
     if (command == "document")
         return {{"ok", true}, {"document", island_.document()}};
     if (command == "hex" || command == "select") {
-        const HexCell cell = At(request);
+        const GridCell cell = At(request);
         const Json* hex = FindHex(island_.document(), cell);
         if (!hex)
             throw EditError("no hex at " + CellText(cell));

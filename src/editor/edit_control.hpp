@@ -35,7 +35,7 @@ class EditControl {
 
     [[nodiscard]] EditedIsland& island() noexcept { return island_; }
     [[nodiscard]] PropsCreator& props() noexcept { return props_; }
-    [[nodiscard]] const std::optional<HexCell>& selected() const noexcept { return selected_; }
+    [[nodiscard]] const std::optional<GridCell>& selected() const noexcept { return selected_; }
 
   private:
     [[nodiscard]] Json Dispatch(const std::string& command, const Json& request);
@@ -49,7 +49,7 @@ class EditControl {
     EditedIsland& island_;
     EditorRuns* runs_;
     PropsCreator props_;
-    std::optional<HexCell> selected_;
+    std::optional<GridCell> selected_;
     bool quit_ = false;
 };
 

@@ -7,18 +7,18 @@
 
 namespace hexisle {
 
-HexCell ReadCell(const Json& value, std::string_view what) {
+GridCell ReadCell(const Json& value, std::string_view what) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
         !value[1].is_number_integer())
         throw EditError(std::string(what) + ": expected hex coordinates [q, r]");
     return {value[0].get<int>(), value[1].get<int>()};
 }
 
-Json CellJson(HexCell cell) {
+Json CellJson(GridCell cell) {
     return Json::array({cell.q, cell.r});
 }
 
-std::string CellText(HexCell cell) {
+std::string CellText(GridCell cell) {
     std::string text(1, '(');
     text.append(std::to_string(cell.q)).append(", ").append(std::to_string(cell.r));
     text.push_back(')');

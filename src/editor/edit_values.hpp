@@ -10,15 +10,15 @@
 
 namespace hexisle {
 
-struct HexCell {
+struct GridCell {
     int q = 0;
     int r = 0;
-    friend bool operator==(const HexCell&, const HexCell&) = default;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
-[[nodiscard]] HexCell ReadCell(const Json& value, std::string_view what);
-[[nodiscard]] Json CellJson(HexCell cell);
-[[nodiscard]] std::string CellText(HexCell cell);
+[[nodiscard]] GridCell ReadCell(const Json& value, std::string_view what);
+[[nodiscard]] Json CellJson(GridCell cell);
+[[nodiscard]] std::string CellText(GridCell cell);
 // The member `key` of `request`, which must be present.
 [[nodiscard]] const Json& Member(const Json& request, std::string_view key);
 [[nodiscard]] std::string ReadName(const Json& request, std::string_view key);

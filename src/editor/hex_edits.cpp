@@ -11,14 +11,14 @@ namespace {
 
 constexpr int kMaxGridRadius = 60;
 
-bool IsAt(const Json& hex, HexCell cell) {
+bool IsAt(const Json& hex, GridCell cell) {
     return hex.is_object() && hex.value("q", 0) == cell.q && hex.value("r", 0) == cell.r &&
            hex.contains("q") && hex.contains("r");
 }
 
 }  // namespace
 
-const Json* FindHex(const Json& document, HexCell cell) {
+const Json* FindHex(const Json& document, GridCell cell) {
     const auto hexes = document.find("hexes");
     if (hexes == document.end() || !hexes->is_array())
         return nullptr;
@@ -27,7 +27,7 @@ const Json* FindHex(const Json& document, HexCell cell) {
     return it == hexes->end() ? nullptr : &*it;
 }
 
-Json& HexAt(Json& document, HexCell cell) {
+Json& HexAt(Json& document, GridCell cell) {
     Json& hexes = ListSection(document, "hexes");
     const auto it = std::find_if(hexes.begin(), hexes.end(),
                                  [cell](const Json& hex) { return IsAt(hex, cell); });
@@ -36,7 +36,7 @@ Json& HexAt(Json& document, HexCell cell) {
     return *it;
 }
 
-void AddHex(Json& document, HexCell cell, const Json& set) {
+void AddHex(Json& document, GridCell cell, const Json& set) {
     if (FindHex(document, cell))
         throw EditError("a hex is already at " + CellText(cell));
     Json hex = {{"q", cell.q}, {"r", cell.r}};
@@ -45,7 +45,7 @@ void AddHex(Json& document, HexCell cell, const Json& set) {
     ListSection(document, "hexes").push_back(std::move(hex));
 }
 
-void RemoveHex(Json& document, HexCell cell) {
+void RemoveHex(Json& document, GridCell cell) {
     static_cast<void>(HexAt(document, cell));
     Json& hexes = document["hexes"];
     hexes.erase(std::remove_if(hexes.begin(), hexes.end(),
@@ -64,7 +64,7 @@ void RemoveHex(Json& document, HexCell cell) {
                      placed.end());
 }
 
-void SetHex(Json& document, HexCell cell, const Json& set) {
+void SetHex(Json& document, GridCell cell, const Json& set) {
     SetMembers(HexAt(document, cell), set, kHexMembers);
 }
 

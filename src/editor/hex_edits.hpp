@@ -16,13 +16,13 @@ inline constexpr auto kHexMembers = std::to_array<std::string_view>(
      "costPurchase", "costBuildPurchase", "currentLevel"});
 
 // The hex at `cell` of the document; EditError when there is none.
-[[nodiscard]] Json& HexAt(Json& document, HexCell cell);
-[[nodiscard]] const Json* FindHex(const Json& document, HexCell cell);
+[[nodiscard]] Json& HexAt(Json& document, GridCell cell);
+[[nodiscard]] const Json* FindHex(const Json& document, GridCell cell);
 
-void AddHex(Json& document, HexCell cell, const Json& set);
+void AddHex(Json& document, GridCell cell, const Json& set);
 // Its placed decorations go with it; kits and tracks that use it are left for the checks.
-void RemoveHex(Json& document, HexCell cell);
-void SetHex(Json& document, HexCell cell, const Json& set);
+void RemoveHex(Json& document, GridCell cell);
+void SetHex(Json& document, GridCell cell, const Json& set);
 // Inert hexes on every free cell within `radius` steps of (0, 0): the grid to paint on.
 void FillGrid(Json& document, int radius);
 

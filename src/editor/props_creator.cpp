@@ -67,7 +67,7 @@ void PropsCreator::TurnPropRight() noexcept {
     angle_ = (angle_ + kFullTurn - kTurnDegrees) % kFullTurn;
 }
 
-void PropsCreator::CreateProp(Json& document, HexCell cell) const {
+void PropsCreator::CreateProp(Json& document, GridCell cell) const {
     if (!FindHex(document, cell))
         throw EditError("no hex at " + CellText(cell));
     Json& props = Props(document);

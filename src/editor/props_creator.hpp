@@ -26,7 +26,7 @@ class PropsCreator {
     void TurnPropLeft() noexcept;   // +60 degrees
     void TurnPropRight() noexcept;  // -60 degrees
     // Places the decoration being placed, as turned, on the hex at `cell`.
-    void CreateProp(Json& document, HexCell cell) const;
+    void CreateProp(Json& document, GridCell cell) const;
 
     [[nodiscard]] int ind() const noexcept { return ind_; }
     // The turn of the decoration being placed, 0 to 300 degrees.

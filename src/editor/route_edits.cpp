@@ -16,7 +16,7 @@ void DropIfEmpty(Json& document, const std::string& key) {
 
 }  // namespace
 
-void PlaceKit(Json& document, HexCell site, HexCell lyingOn) {
+void PlaceKit(Json& document, GridCell site, GridCell lyingOn) {
     Json& kits = ListSection(document, "kits");
     const Json kit = {{"for", CellJson(site)}, {"on", CellJson(lyingOn)}};
     const auto it = std::find_if(kits.begin(), kits.end(), [site](const Json& existing) {
@@ -28,7 +28,7 @@ void PlaceKit(Json& document, HexCell site, HexCell lyingOn) {
         kits.push_back(kit);
 }
 
-void RemoveKit(Json& document, HexCell site) {
+void RemoveKit(Json& document, GridCell site) {
     Json& kits = ListSection(document, "kits");
     const auto it = std::find_if(kits.begin(), kits.end(), [site](const Json& existing) {
         return existing.is_object() && existing.value("for", Json()) == CellJson(site);
@@ -39,7 +39,7 @@ void RemoveKit(Json& document, HexCell site) {
     DropIfEmpty(document, "kits");
 }
 
-void DrawTrack(Json& document, const std::string& name, const std::vector<HexCell>& path,
+void DrawTrack(Json& document, const std::string& name, const std::vector<GridCell>& path,
                const std::string& resType) {
     if (path.size() < 2)
         throw EditError("a track runs over at least two hexes");

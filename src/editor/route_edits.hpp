@@ -11,12 +11,12 @@
 namespace hexisle {
 
 // One kit per site: placing a kit for a hex that has one moves it.
-void PlaceKit(Json& document, HexCell site, HexCell lyingOn);
-void RemoveKit(Json& document, HexCell site);
+void PlaceKit(Json& document, GridCell site, GridCell lyingOn);
+void RemoveKit(Json& document, GridCell site);
 
 // The track `name` over `path` (its start, the roads between, its finish), carrying
 // `resType`; a track of that name is replaced.
-void DrawTrack(Json& document, const std::string& name, const std::vector<HexCell>& path,
+void DrawTrack(Json& document, const std::string& name, const std::vector<GridCell>& path,
                const std::string& resType);
 void RemoveTrack(Json& document, const std::string& name);
 

@@ -138,7 +138,7 @@ void EditorScreen::DrawHexPanel() {
         ImGui::End();
         return;
     }
-    const HexCell cell = *selected;
+    const GridCell cell = *selected;
     shownHex_ = cell;
     ImGui::PushItemWidth(150.f);
     ImGui::Text("Hex (%d, %d)  %s", cell.q, cell.r, hex->value("name", std::string()).c_str());
@@ -176,7 +176,7 @@ void EditorScreen::DrawHexPanel() {
         ImGui::Text("%zu hexes picked", trackPath_.size());
         if (ImGui::Button("Lay track")) {
             Json path = Json::array();
-            for (const HexCell picked : trackPath_)
+            for (const GridCell picked : trackPath_)
                 path.push_back(CellJson(picked));
             if (Ask({{"cmd", "draw_track"},
                      {"name", trackName_},

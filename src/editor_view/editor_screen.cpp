@@ -44,7 +44,7 @@ std::optional<ImVec2> ToWindow(World& world, const Camera& camera, glm::vec3 poi
                   size.y - screenPoint.y * size.y / static_cast<float>(screen.height()));
 }
 
-void OutlineCell(World& world, const Camera& camera, HexCell cell, float cellSize, ImU32 colour) {
+void OutlineCell(World& world, const Camera& camera, GridCell cell, float cellSize, ImU32 colour) {
     const glm::vec3 centre = HexCellCentre(cell.q, cell.r, cellSize);
     ImVec2 corners[6];
     for (int i = 0; i < 6; ++i) {
@@ -177,12 +177,12 @@ void EditorScreen::HandlePointer() {
     const IslandData* island = preview_.island();
     if (!camera || !island)
         return;
-    if (const std::optional<HexCell> cell =
+    if (const std::optional<GridCell> cell =
             PickCell(*camera, ToScreenPoint(world(), io.MousePos), island->cellSize))
         UseTool(*cell);
 }
 
-void EditorScreen::UseTool(HexCell cell) {
+void EditorScreen::UseTool(GridCell cell) {
     const Json at = CellJson(cell);
     switch (tool_) {
         case EditorTool::Select:
@@ -226,13 +226,13 @@ void EditorScreen::DrawMarks() {
         return;
     if (const auto& selected = control_.selected())
         OutlineCell(world(), *camera, *selected, island->cellSize, kSelectedColour);
-    for (const HexCell cell : trackPath_)
+    for (const GridCell cell : trackPath_)
         OutlineCell(world(), *camera, cell, island->cellSize, kPathColour);
     if (kitSite_)
         OutlineCell(world(), *camera, *kitSite_, island->cellSize, kPathColour);
 }
 
-void EditorScreen::SetHex(HexCell cell, const std::string& key, Json value) {
+void EditorScreen::SetHex(GridCell cell, const std::string& key, Json value) {
     (void)Ask({{"cmd", "set_hex"}, {"at", CellJson(cell)}, {"set", {{key, std::move(value)}}}});
 }
 

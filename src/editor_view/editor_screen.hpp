@@ -35,7 +35,7 @@ class EditorScreen {
     Json Ask(const Json& request);
     [[nodiscard]] bool playing() const noexcept { return playing_; }
     // The hex whose properties the panel showed in the last frame.
-    [[nodiscard]] const std::optional<HexCell>& shownHex() const noexcept { return shownHex_; }
+    [[nodiscard]] const std::optional<GridCell>& shownHex() const noexcept { return shownHex_; }
     void StartPlayTest();
     void EndPlayTest();
 
@@ -43,7 +43,7 @@ class EditorScreen {
     void FrameIsland();
     void HandlePointer();
     void HandleKeys();
-    void UseTool(HexCell cell);
+    void UseTool(GridCell cell);
     void DrawMarks();
     void DrawToolBar();
     void DrawHexPanel();
@@ -52,15 +52,15 @@ class EditorScreen {
     void DrawProblemsPanel();
     void DrawBalancePanel();
     void DrawPlayBanner();
-    void SetHex(HexCell cell, const std::string& key, Json value);
+    void SetHex(GridCell cell, const std::string& key, Json value);
 
     EditControl& control_;
     PreviewWorld preview_;
     EditorCamera camera_;
     EditorTool tool_ = EditorTool::Select;
     std::string paintRegion_;
-    std::optional<HexCell> kitSite_;
-    std::vector<HexCell> trackPath_;
+    std::optional<GridCell> kitSite_;
+    std::vector<GridCell> trackPath_;
     std::string trackName_ = "Track";
     std::string trackResource_ = "Bread";
     std::string newRegion_;
@@ -68,7 +68,7 @@ class EditorScreen {
     std::string chosenRegion_;
     std::string saveAsPath_;
     std::string status_;
-    std::optional<HexCell> shownHex_;
+    std::optional<GridCell> shownHex_;
     Json balance_;
     bool playing_ = false;
     bool framed_ = false;

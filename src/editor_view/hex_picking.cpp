@@ -6,12 +6,12 @@
 
 namespace hexisle {
 
-HexCell GroundCell(glm::vec3 ground, float cellSize) noexcept {
+GridCell GroundCell(glm::vec3 ground, float cellSize) noexcept {
     const glm::ivec2 cell = HexCellAt(ground, cellSize);
     return {cell.x, cell.y};
 }
 
-std::optional<HexCell> PickCell(const Camera& camera, glm::vec2 screenPoint, float cellSize) {
+std::optional<GridCell> PickCell(const Camera& camera, glm::vec2 screenPoint, float cellSize) {
     const Ray ray = camera.ScreenPointToRay(screenPoint);
     if (ray.direction.y > -1e-4f)
         return std::nullopt;

@@ -13,10 +13,10 @@ namespace hexisle {
 class Camera;
 
 // The cell whose hexagon holds the ground point (x, z).
-[[nodiscard]] HexCell GroundCell(glm::vec3 ground, float cellSize) noexcept;
+[[nodiscard]] GridCell GroundCell(glm::vec3 ground, float cellSize) noexcept;
 
 // None when the ray misses the ground (it points at the sky).
-[[nodiscard]] std::optional<HexCell> PickCell(const Camera& camera, glm::vec2 screenPoint,
-                                              float cellSize);
+[[nodiscard]] std::optional<GridCell> PickCell(const Camera& camera, glm::vec2 screenPoint,
+                                               float cellSize);
 
 }  // namespace hexisle

@@ -48,7 +48,7 @@ TEST(EditorWindow, ShowsTheSelectedHexWithItsProperties) {
     ASSERT_EQ(pixels.width, 1280);
     ASSERT_EQ(pixels.height, 720);
     ASSERT_TRUE(screen.shownHex().has_value());
-    EXPECT_EQ(*screen.shownHex(), (HexCell{1, 0}));
+    EXPECT_EQ(*screen.shownHex(), (GridCell{1, 0}));
 
     int outline = 0;
     for (int y = 0; y < pixels.height; ++y)
