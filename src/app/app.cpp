@@ -12,6 +12,7 @@
 #include "app/bot_player.hpp"
 #include "app/consent_answer.hpp"
 #include "app/crash_report.hpp"
+#include "app/edit_mode.hpp"
 #include "app/game_session.hpp"
 #include "app/headless_runs.hpp"
 #include "app/log_file.hpp"
@@ -135,6 +136,8 @@ int RunSelectedMode(GameSession& session, const AppRun& app) {
         case RunMode::Bot:
             return RunBot(session, app, options.minutes);
         case RunMode::Balance:
+        case RunMode::Edit:
+        case RunMode::EditControl:
             break;
         case RunMode::Control: {
             (void)RunControl(session.world(), session.cellSize(), std::cin, std::cout);
@@ -167,6 +170,8 @@ int RunApp(const std::vector<std::string>& arguments) {
     }
     const RunOptions& options = parsed.options;
     ChooseTerminalLines(options);
+    if (options.mode == RunMode::Edit || options.mode == RunMode::EditControl)
+        return RunEditMode(options);
     LogFile logFile;
     std::shared_ptr<const IslandData> island;
     try {

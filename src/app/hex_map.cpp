@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "platform/physics/hex_prism_collider.hpp"
+#include "world/hex_grid_geometry.hpp"
 #include "world/hex.hpp"
 
 namespace hexisle {
@@ -21,21 +22,8 @@ std::int64_t KeyOf(AxialCell cell) noexcept {
 }  // namespace
 
 AxialCell CellAt(glm::vec3 position, float cellSize) noexcept {
-    const float r = position.z / (1.5f * cellSize);
-    const float q = position.x / (kSqrt3 * cellSize) - 0.5f * r;
-    // Cube rounding: the axis that rounded furthest is rebuilt from the other two.
-    const float s = -q - r;
-    float rq = std::round(q);
-    float rr = std::round(r);
-    const float rs = std::round(s);
-    const float dq = std::abs(rq - q);
-    const float dr = std::abs(rr - r);
-    const float ds = std::abs(rs - s);
-    if (dq > dr && dq > ds)
-        rq = -rr - rs;
-    else if (dr > ds)
-        rr = -rq - rs;
-    return {static_cast<int>(rq), static_cast<int>(rr)};
+    const glm::ivec2 cell = HexCellAt(position, cellSize);
+    return {cell.x, cell.y};
 }
 
 HexMap::HexMap(const std::vector<Ref<Hex>>& hexes, float cellSize)

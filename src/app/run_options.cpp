@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "content/island_loader.hpp"
+
 namespace hexisle {
 namespace {
 
@@ -68,6 +70,12 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
         app.add_option("--jobs", options.jobs, "Runs at once in a balancing run (default: cores)")
             ->check(CLI::PositiveNumber);
     auto* outOption = app.add_option("--out", options.out, "Folder of a balancing run's outputs");
+    std::string editFile;
+    auto* editOption =
+        app.add_option("--edit", editFile,
+                       "Edit an island file (default: the shipped island); with --control, "
+                       "by JSON requests")
+            ->expected(0, 1);
     app.add_flag("--control", control, "JSON requests on stdin, one answer line each on stdout");
     auto* minutes = app.add_option("--minutes", options.minutes, "Game minutes the bot plays")
                         ->check(CLI::PositiveNumber);
@@ -126,6 +134,13 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
         options.window = RunOptions::kPortrait;
 
     const bool botOutputs = minutes->count() + report->count() + plot->count() > 0;
+    if (editOption->count() > 0) {
+        if (balance || headless || bot || botOutputs || screenshot->count() > 0)
+            return UsageError("--edit opens the editor; it takes --control and the window options");
+        options.mode = control ? RunMode::EditControl : RunMode::Edit;
+        options.edit = editFile.empty() ? DefaultIslandPath() : std::filesystem::path(editFile);
+        return parsed;
+    }
     const bool balanceOnly = seedsOption->count() + jobsOption->count() + outOption->count() > 0;
     if (balance) {
         if (bot || control || screenshot->count() > 0 || report->count() + plot->count() > 0)

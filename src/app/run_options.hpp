@@ -12,7 +12,7 @@
 
 namespace hexisle {
 
-enum class RunMode { Game, Demo, Bot, Control, Screenshot, Balance };
+enum class RunMode { Game, Demo, Bot, Control, Screenshot, Balance, Edit, EditControl };
 
 // A window size asked on the command line, in window points.
 struct WindowSize {
@@ -50,6 +50,7 @@ struct RunOptions {
     int seeds = kBalanceSeeds;              // of a balancing run: seeds 1 to N
     int jobs = 0;                           // runs at once; 0: one per core
     std::filesystem::path out = "balance";  // a balancing run's folder
+    std::filesystem::path edit;             // the island file an edit mode opens
 };
 
 struct ParsedRunOptions {

@@ -7,6 +7,7 @@
 
 #include "content/decor_models.hpp"
 #include "content/prop_models.hpp"
+#include "content/prop_section.hpp"
 #include "content/scene_palette.hpp"
 #include "platform/physics/hex_prism_collider.hpp"
 #include "platform/physics/sphere_collider.hpp"
@@ -94,7 +95,22 @@ void ShowAsRock(World& world, CheckStateAbility& machine, const HexKit& kit) {
 }
 
 // Decoration rides on the bought ground, so it comes and goes with the tile.
+void AddPlacedDecor(World& world, GameObject& ground, const HexData& data, const HexKit& kit) {
+    for (const PlacedDecor& placed : kit.placedDecor) {
+        if (placed.q != data.q || placed.r != data.r || placed.model >= kit.decor.size())
+            continue;
+        GameObject& decor =
+            Part(world, ground.transform(), kDecorName, glm::vec3(0.f, 0.5f * kTileHeight, 0.f));
+        decor.transform().SetLocalRotation(
+            glm::angleAxis(glm::radians(placed.angle), glm::vec3(0.f, 1.f, 0.f)));
+        decor.transform().SetLocalScale(glm::vec3(kit.cellSize));
+        decor.AddComponent<MeshRenderer>(Mesh::FromModel(kit.decor[placed.model]));
+    }
+}
+
 void AddDecor(World& world, GameObject& ground, const HexData& data, const HexKit& kit) {
+    if (kit.decorPlaced)
+        return AddPlacedDecor(world, ground, data, kit);
     const DecorPlacement place =
         PlaceDecor(data.q, data.r, data.buildType != BuildType::none, kit.decor.size());
     if (!place.shown)
@@ -122,6 +138,11 @@ HexKit HexKit::ForIsland(const IslandData& island, const UpgradeTables& tables,
     kit.upgradeTables = &tables;
     kit.decor = MakeDecorModels();
     kit.boulder = BoulderModel(ScenePalette::kRockBoulder);
+    kit.decorPlaced = !island.propRef.empty();
+    for (const PlacedPropData& prop : island.props)
+        kit.placedDecor.push_back({prop.q, prop.r,
+                                   DecorModelOf(island.propRef[static_cast<std::size_t>(prop.ind)]),
+                                   prop.angle});
     return kit;
 }
 

@@ -23,6 +23,13 @@ class Transform;
 class World;
 
 // Shared by every hex of one island, so a hex's build only creates its own objects.
+struct PlacedDecor {
+    int q = 0;
+    int r = 0;
+    std::size_t model = 0;
+    float angle = 0.f;  // degrees about y
+};
+
 struct HexKit {
     float cellSize = 1.f;
     HexColliderLayout layout;
@@ -34,6 +41,9 @@ struct HexKit {
     // Shared by every hex; none leaves the island bare.
     std::vector<std::shared_ptr<const Model>> decor;
     std::shared_ptr<const Model> boulder;
+    // Placed by a designer: an island with a propRef list scatters none of its own.
+    bool decorPlaced = false;
+    std::vector<PlacedDecor> placedDecor;
 
     [[nodiscard]] static HexKit ForIsland(const IslandData& island, const UpgradeTables& tables,
                                           AudioClip purchaseSound, Prefab openFx);

@@ -126,6 +126,16 @@ struct KitData {
     bool operator==(const KitData&) const = default;
 };
 
+// A decoration a designer placed on a hex: propRef[ind], turned by `angle` degrees about y.
+struct PlacedPropData {
+    std::int32_t ind = 0;
+    int q = 0;
+    int r = 0;
+    float angle = 0.f;
+
+    bool operator==(const PlacedPropData&) const = default;
+};
+
 struct IslandData {
     std::string source;  // the file it came from, for messages
     float cellSize = 1.f;
@@ -145,6 +155,8 @@ struct IslandData {
     Json store;
     Json ads;
     std::vector<KitData> kits;
+    std::vector<std::string> propRef;   // decoration names that placed props index
+    std::vector<PlacedPropData> props;  // none: decorations are scattered by coordinates
 
     bool operator==(const IslandData&) const = default;
 };

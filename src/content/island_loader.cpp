@@ -14,6 +14,7 @@
 #include "content/island_validation.hpp"
 #include "content/kit_section.hpp"
 #include "content/offer_section.hpp"
+#include "content/prop_section.hpp"
 #include "content/store_section.hpp"
 #include "content/track_data.hpp"
 #include "world/hex_grid_geometry.hpp"
@@ -274,6 +275,10 @@ IslandData ParseIsland(const Json& document, const std::string& source) {
     island.ads = ReadReserved(top, "ads", false);
     if (const std::optional<SchemaValue> kits = top.Optional("kits"))
         island.kits = ReadKits(*kits);
+    if (const std::optional<SchemaValue> props = top.Optional("props"))
+        ReadPropSection(*props, island);
+    if (const std::optional<SchemaValue> saveMap = top.Optional("saveMap"))
+        ReadSaveMapSection(*saveMap);
     top.RefuseUnknownKeys();
 
     for (std::size_t i = 0; i < island.regions.size(); ++i)

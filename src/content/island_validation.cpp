@@ -16,6 +16,7 @@
 #include "content/island_reachability.hpp"
 #include "content/island_schema.hpp"
 #include "content/kit_section.hpp"
+#include "content/prop_section.hpp"
 
 namespace hexisle {
 namespace {
@@ -380,6 +381,7 @@ void ValidateIsland(const IslandData& island) {
     CheckHexes(check);
     CheckRegionsCanOpen(check);
     CheckKits(island);
+    CheckProps(island);
     CheckEveryHexCanBeBought(island);
 }
 

@@ -81,6 +81,10 @@ Json Kit(const KitData& kit) {
     return {{"for", Json::array({kit.q, kit.r})}, {"on", Json::array({kit.onQ, kit.onR})}};
 }
 
+Json Prop(const PlacedPropData& prop) {
+    return {{"ind", prop.ind}, {"at", Json::array({prop.q, prop.r})}, {"angle", prop.angle}};
+}
+
 template <class T>
 Json ListOf(const std::vector<T>& items, Json (*write)(const T&)) {
     Json list = Json::array();
@@ -120,6 +124,8 @@ Json IslandToJson(const IslandData& island) {
             document[key] = *section;
     if (!island.kits.empty())
         document["kits"] = ListOf(island.kits, &Kit);
+    if (!island.propRef.empty())
+        document["props"] = {{"propRef", island.propRef}, {"placed", ListOf(island.props, &Prop)}};
     return document;
 }
 

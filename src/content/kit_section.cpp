@@ -16,13 +16,6 @@ constexpr std::string_view kKitsPath = "/kits";
 constexpr std::string_view kForKey = "for";
 constexpr std::string_view kOnKey = "on";
 
-[[nodiscard]] std::pair<int, int> ReadCell(const SchemaValue& value) {
-    const std::vector<SchemaValue> pair = value.Array();
-    if (pair.size() != 2)
-        value.Refuse("expected hex coordinates [q, r]");
-    return {pair[0].Int(), pair[1].Int()};
-}
-
 [[nodiscard]] KitData ReadKit(const SchemaValue& value) {
     SchemaObject object = value.Object();
     KitData kit;
@@ -44,6 +37,13 @@ constexpr std::string_view kOnKey = "on";
 }
 
 }  // namespace
+
+std::pair<int, int> ReadCell(const SchemaValue& value) {
+    const std::vector<SchemaValue> pair = value.Array();
+    if (pair.size() != 2)
+        value.Refuse("expected hex coordinates [q, r]");
+    return {pair[0].Int(), pair[1].Int()};
+}
 
 std::vector<KitData> ReadKits(const SchemaValue& section) {
     std::vector<KitData> kits;

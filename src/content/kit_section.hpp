@@ -4,6 +4,7 @@
 // another hex of a region that the worker can walk onto (not inert).
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "content/island_data.hpp"
@@ -11,6 +12,9 @@
 namespace hexisle {
 
 class SchemaValue;
+
+// Hex coordinates [q, r], as the kits and other sections write them.
+[[nodiscard]] std::pair<int, int> ReadCell(const SchemaValue& value);
 
 // The section's shape; refuses with IslandFileError ("<file>: <JSON path>: <problem>").
 [[nodiscard]] std::vector<KitData> ReadKits(const SchemaValue& section);

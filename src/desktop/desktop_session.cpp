@@ -220,6 +220,8 @@ void DesktopSession::Draw(float frameMilliseconds) {
         if (const std::optional<AdPlaceholder> shown = ads->sdk().placeholder())
             PaintAdPlaceholder(*shown, mapping().window, imgui_->labelFont(),
                                imgui_->backgroundList());
+    if (overlay_)
+        overlay_();
     if (debugViewOpen_)
         debugView_.Draw(world_, frameMilliseconds);
     imgui_->EndFrame();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,8 @@ class DesktopSession {
     // Shows the drawn frame, writing it out first when F12 asked for it.
     void Present();
     [[nodiscard]] FramePixels ReadPixels() const;
+    // Drawn in each frame's Dear ImGui pass, after the game's interface; empty for none.
+    void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
 
     [[nodiscard]] WindowActivity activity() const noexcept;
     // The display's refresh rate, 0 when unknown.
@@ -88,6 +91,7 @@ class DesktopSession {
     bool focused_ = true;  // until told otherwise: some displays send no first focus
     long framesPresented_ = 0;
     int swapInterval_ = -1;
+    std::function<void()> overlay_;
 };
 
 }  // namespace hexisle

@@ -33,6 +33,8 @@ void StepFrame(World& world, const WindowOptions& options, float seconds) {
     if (options.beforeFrame)
         options.beforeFrame(world);
     world.Step(seconds);
+    if (options.beforeDraw)
+        options.beforeDraw(world);
 }
 
 int RunScreenshot(World& world, DesktopSession& session, const WindowOptions& options) {
@@ -132,6 +134,7 @@ int RunWindow(World& world, const WindowOptions& options) {
     std::unique_ptr<DesktopSession> session;
     try {
         session = std::make_unique<DesktopSession>(world, PlacedSession(world, options, offscreen));
+        session->SetOverlay(options.overlay);
     } catch (const std::runtime_error& e) {
         Log::ProgramError(kWindowFailed + std::string(e.what()));
         return 1;

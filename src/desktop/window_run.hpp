@@ -25,6 +25,10 @@ struct WindowOptions {
     float seconds = 0.f;
     // Runs before every world step (bots, scripted input).
     std::function<void(World&)> beforeFrame;
+    // Runs after each world step, just before the frame is drawn (a camera of the caller's).
+    std::function<void(World&)> beforeDraw;
+    // Draws into the frame's Dear ImGui pass, over the game's interface (a tool's panels).
+    std::function<void()> overlay;
     // Runs at each turn of the window's loop, resting ones included (tests drive the window).
     std::function<void(DesktopSession&)> eachLoop;
     // Set: gets the world labels of the screenshot's frame as drawn, after decluttering.

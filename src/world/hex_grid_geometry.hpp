@@ -2,6 +2,8 @@
 // made from the cell size, so the neighbour rules see exactly the six adjacent hexes.
 #pragma once
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 
 #include "platform/physics/hex_prism_collider.hpp"
@@ -13,6 +15,25 @@ namespace hexisle {
 [[nodiscard]] constexpr glm::vec3 HexCellCentre(int q, int r, float cellSize) noexcept {
     return {cellSize * kSqrt3 * (static_cast<float>(q) + 0.5f * static_cast<float>(r)), 0.f,
             cellSize * 1.5f * static_cast<float>(r)};
+}
+
+// The axial cell (q, r) whose hexagon holds the ground point (x, z): HexCellCentre undone, with
+// cube rounding (the axis that rounded furthest is rebuilt from the other two).
+[[nodiscard]] inline glm::ivec2 HexCellAt(glm::vec3 position, float cellSize) noexcept {
+    const float r = position.z / (1.5f * cellSize);
+    const float q = position.x / (kSqrt3 * cellSize) - 0.5f * r;
+    const float s = -q - r;
+    float rq = std::round(q);
+    float rr = std::round(r);
+    const float rs = std::round(s);
+    const float dq = std::abs(rq - q);
+    const float dr = std::abs(rr - r);
+    const float ds = std::abs(rs - s);
+    if (dq > dr && dq > ds)
+        rq = -rr - rs;
+    else if (dr > ds)
+        rr = -rq - rs;
+    return {static_cast<int>(rq), static_cast<int>(rr)};
 }
 
 // Local shapes of one hex's colliders, relative to the hex's origin on the ground plane.
