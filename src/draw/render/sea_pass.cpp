@@ -46,16 +46,18 @@ vec2 Train(vec2 p, vec2 direction, float frequency, float speed, float height) {
 }
 void main() {
     vec2 p = vWorld.xz;
-    vec2 slope = Train(p, vec2(0.8, 0.6), 0.9, 1.1, 0.10)
-               + Train(p, vec2(-0.5, 0.866), 1.7, 1.6, 0.06)
-               + Train(p, vec2(0.95, -0.31), 3.1, 2.3, 0.035);
+    vec2 slope = Train(p, vec2(0.8, 0.6), 0.9, 1.1, 0.16)
+               + Train(p, vec2(-0.5, 0.866), 1.7, 1.6, 0.10)
+               + Train(p, vec2(0.95, -0.31), 3.1, 2.3, 0.06);
     vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
     vec3 toEye = normalize(uEye - vWorld);
     float shore = uShoreRect.w > 0.5 ? texture(uShore, (p - uShoreRect.xy) * uShoreRect.z).r : 0.0;
     vec3 water = mix(uSea, kShallow, smoothstep(0.2, 0.85, shore));
     float sun = SunVisibility(vWorld);
+    // Squared, so the slopes' small turns show as gentle bands of light.
     float diffuse = clamp(dot(n, uTowardsSun), 0.0, 1.0);
-    vec3 color = water * (uSkyAmbient * 0.6 + uSunColor * diffuse * 0.6 * mix(0.5, 1.0, sun));
+    diffuse *= diffuse;
+    vec3 color = water * (uSkyAmbient * 0.6 + uSunColor * diffuse * 0.75 * mix(0.5, 1.0, sun));
     float fresnel = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 4.0);
     color = mix(color, uHaze, fresnel * 0.5);
     vec3 halfway = normalize(toEye + uTowardsSun);
