@@ -55,6 +55,7 @@ void DrawFrames(benchmark::State& state, World& world) {
     const SceneRenderer& renderer = session->sceneRenderer();
     state.counters["instances"] = static_cast<double>(renderer.drawList().instanceCount());
     state.counters["draws"] = renderer.lastDrawCalls();
+    state.counters["triangles"] = static_cast<double>(renderer.lastTriangles());
     state.counters["objects"] = static_cast<double>(world.objectCount());
 }
 

@@ -154,8 +154,10 @@ Hex& AddHex(World& world, Transform& parent, const HexData& data, const HexKit& 
     auto& price = root.AddComponent<HexCostText>();
 
     machine._hiddenVisual = Part(world, at, kHiddenName, {0.f, kHiddenY, 0.f});
-    machine._hiddenVisual->AddComponent<MeshRenderer>(kit.tile, ScenePalette::kHiddenTile);
-    // The veil rides on the hidden look, so it goes when the region opens.
+    // The veil is what shows of a hidden hex; the sunken tile stays for its animations but is
+    // not drawn under the sea. The veil rides on it, so it goes when the region opens.
+    machine._hiddenVisual->AddComponent<MeshRenderer>(kit.tile, ScenePalette::kHiddenTile)
+        .SetVisible(false);
     GameObject& veil =
         Part(world, machine._hiddenVisual->transform(), kVeilName, {0.f, kVeilY - kHiddenY, 0.f});
     veil.transform().SetLocalScale(kVeilScale);

@@ -17,6 +17,7 @@
 #include "draw/render/shadow_map.hpp"
 #include "draw/render/shore_mask.hpp"
 #include "draw/render/sky_pass.hpp"
+#include "draw/render/veil_program.hpp"
 
 namespace hexisle {
 
@@ -33,22 +34,25 @@ class SceneRenderer {
 
     [[nodiscard]] const DrawList& drawList() const noexcept { return list_; }
     [[nodiscard]] int lastDrawCalls() const noexcept { return drawCalls_; }
+    // Triangles sent in the last frame, the shadow pass's included.
+    [[nodiscard]] std::size_t lastTriangles() const noexcept { return triangles_; }
     // Tiles in the water in the last frame, which the shore's foam follows.
     [[nodiscard]] std::size_t lastShoreTiles() const noexcept { return shore_.tileCount(); }
 
   private:
     GpuShape& ShapeFor(const BatchKey& key);
     void DrawShadowCasters(const glm::mat4& sunViewProjection);
+    // Opaque or transparent batches of the scene's own shader.
     void DrawBatches(bool transparent);
-    void DrawFrontLayer(GpuShape& shape, std::span<const ShapeInstance> instances);
+    void DrawVeils(const glm::mat4& viewProjection, glm::vec3 eye, float seconds);
+    // One instanced draw, counted.
+    void Draw(const BatchKey& key, std::span<const ShapeInstance> instances);
 
     GlProgram program_;
     GLint viewProjection_;
     GLint cameraPosition_;
     GLint lit_;
     GLint emission_;
-    GLint veil_;
-    GLint seconds_;
     GLint sunViewProjection_;
     GLint shadowTexel_;
     GLint normalOffset_;
@@ -60,9 +64,11 @@ class SceneRenderer {
     SceneCollector collector_;
     ShadowMap shadow_;
     SkyPass sky_;
+    VeilProgram veil_;
     ShoreMask shore_;
     SeaPass sea_;
     int drawCalls_ = 0;
+    std::size_t triangles_ = 0;
 };
 
 }  // namespace hexisle

@@ -9,9 +9,6 @@
 namespace hexisle {
 namespace {
 
-// Far enough that its rim lies deep in the haze at every camera distance.
-constexpr float kSeaReach = 600.f;
-
 constexpr const char* kSeaVertexShader = R"(
 layout(location = 0) in vec2 aCorner;
 uniform mat4 uViewProjection;
@@ -47,27 +44,42 @@ vec2 Train(vec2 p, vec2 direction, float frequency, float speed, float height) {
 void main() {
     vec2 p = vWorld.xz;
     vec2 slope = Train(p, vec2(0.8, 0.6), 0.9, 1.1, 0.16)
-               + Train(p, vec2(-0.5, 0.866), 1.7, 1.6, 0.10)
-               + Train(p, vec2(0.95, -0.31), 3.1, 2.3, 0.06);
+               + Train(p, vec2(-0.5, 0.866), 2.1, 1.7, 0.11);
     vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
     vec3 toEye = normalize(uEye - vWorld);
-    float shore = uShoreRect.w > 0.5 ? texture(uShore, (p - uShoreRect.xy) * uShoreRect.z).r : 0.0;
+    vec2 onMask = (p - uShoreRect.xy) * uShoreRect.z;
+    bool onShore = uShoreRect.w > 0.5 && onMask.x > 0.0 && onMask.y > 0.0 && onMask.x < 1.0 &&
+                   onMask.y < 1.0;
+    float shore = onShore ? texture(uShore, onMask).r : 0.0;
     vec3 water = mix(uSea, kShallow, smoothstep(0.2, 0.85, shore));
-    float sun = SunVisibility(vWorld);
+    // Only what stands on the land throws shade on the water, so the open sea needs no lookup.
+    float sun = shore > 0.0 ? SunVisibilityOneTap(vWorld) : 1.0;
     // Squared, so the slopes' small turns show as gentle bands of light.
     float diffuse = clamp(dot(n, uTowardsSun), 0.0, 1.0);
     diffuse *= diffuse;
     vec3 color = water * (uSkyAmbient * 0.6 + uSunColor * diffuse * 0.75 * mix(0.5, 1.0, sun));
-    float fresnel = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 4.0);
+    // Powers by products: a software rasteriser pays dearly for pow().
+    float facing = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    float fresnel = facing * facing;
+    fresnel *= fresnel;
     color = mix(color, uHaze, fresnel * 0.5);
     vec3 halfway = normalize(toEye + uTowardsSun);
-    color += uSunColor * (pow(clamp(dot(n, halfway), 0.0, 1.0), 90.0) * 0.4 * sun);
+    float glint = clamp(dot(n, halfway), 0.0, 1.0);
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+    color += uSunColor * (glint * 0.4 * sun);
     // A steady rim where the water meets the tiles, and broken bands rolling in further out.
-    float rim = smoothstep(0.78, 0.86, shore);
-    float swell = 0.5 + 0.5 * sin(shore * 26.0 - uSeconds * 2.0 + (p.x + p.y) * 0.6);
-    float bands = smoothstep(0.45, 0.6, shore) * (1.0 - smoothstep(0.7, 0.78, shore));
-    float foam = clamp(rim + bands * smoothstep(0.55, 0.9, swell), 0.0, 1.0);
-    color = mix(color, kFoam * mix(0.8, 1.0, sun), foam * 0.85);
+    if (shore > 0.4) {
+        float rim = smoothstep(0.78, 0.86, shore);
+        float swell = 0.5 + 0.5 * sin(shore * 26.0 - uSeconds * 2.0 + (p.x + p.y) * 0.6);
+        float bands = smoothstep(0.45, 0.6, shore) * (1.0 - smoothstep(0.7, 0.78, shore));
+        float foam = clamp(rim + bands * smoothstep(0.55, 0.9, swell), 0.0, 1.0);
+        color = mix(color, kFoam * mix(0.8, 1.0, sun), foam * 0.85);
+    }
     float fog = smoothstep(kFogStart, kFogEnd, distance(vWorld, uEye));
     color = mix(color, uHaze, fog);
     fragColor = vec4(sqrt(clamp(color, 0.0, 1.0)), 1.0);
@@ -89,7 +101,7 @@ SeaPass::SeaPass()
     program_.Use();
     glUniform1i(program_.Uniform("uShadowMap"), 1);
     glUniform1i(program_.Uniform("uShore"), 2);
-    glUniform1f(program_.Uniform("uReach"), kSeaReach);
+    glUniform1f(program_.Uniform("uReach"), kReach);
     SceneLight::SetUniforms(program_);
 
     const float corners[] = {-1.f, -1.f, 1.f, -1.f, 1.f, 1.f, -1.f, -1.f, 1.f, 1.f, -1.f, 1.f};

@@ -23,6 +23,9 @@ struct SeaFrame {
 // and the shore mask on unit 2.
 class SeaPass {
   public:
+    // Far enough that its rim lies deep in the haze at every camera distance.
+    static constexpr float kReach = 600.f;
+
     SeaPass();
     ~SeaPass();
     SeaPass(const SeaPass&) = delete;

@@ -1,12 +1,14 @@
 // Shadow map storage, its depth-only pass and the shaders' lookup.
 #include "draw/render/shadow_map.hpp"
 
+#include <string>
+
+#include "draw/render/gpu_shape.hpp"
+
 namespace hexisle {
 namespace {
 
 constexpr const char* kDepthVertexShader = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in mat4 aModel;
 uniform mat4 uViewProjection;
 void main() {
     gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
@@ -27,10 +29,21 @@ const char* const kShadowLookupGlsl = R"(
 uniform highp sampler2DShadow uShadowMap;
 uniform mat4 uSunViewProjection;
 uniform float uShadowTexel;
-float SunVisibility(vec3 world) {
+vec3 SunMapPoint(vec3 world) {
     vec4 clip = uSunViewProjection * vec4(world, 1.0);
-    vec3 p = clip.xyz / clip.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
+    return clip.xyz / clip.w * 0.5 + 0.5;
+}
+bool OutsideSunMap(vec3 p) {
+    return p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0;
+}
+// For wide, flat surfaces where soft edges matter less than the cost.
+float SunVisibilityOneTap(vec3 world) {
+    vec3 p = SunMapPoint(world);
+    return OutsideSunMap(p) ? 1.0 : texture(uShadowMap, p);
+}
+float SunVisibility(vec3 world) {
+    vec3 p = SunMapPoint(world);
+    if (OutsideSunMap(p))
         return 1.0;
     float d = uShadowTexel * 0.9;
     float sum = texture(uShadowMap, p) * 2.0;
@@ -45,7 +58,8 @@ float SunVisibility(vec3 world) {
 ShadowMap::ShadowMap(int size)
     : target_(size,
               {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_DEPTH_ATTACHMENT}),
-      program_("shadow depth", kDepthVertexShader, kDepthFragmentShader),
+      program_("shadow depth", (std::string(kInstancedInputsGlsl) + kDepthVertexShader).c_str(),
+               kDepthFragmentShader),
       viewProjection_(program_.Uniform("uViewProjection")) {}
 
 void ShadowMap::Begin(const glm::mat4& sunViewProjection) {

@@ -32,7 +32,8 @@ class ShadowMap {
 };
 
 // GLSL for the lit shaders: `SunVisibility(world)`, 0 in full shadow to 1 in sunlight, from
-// five filtered taps. Needs the uniforms it declares set.
+// five filtered taps, and `SunVisibilityOneTap(world)` from one. Needs the uniforms it
+// declares set.
 extern const char* const kShadowLookupGlsl;
 
 }  // namespace hexisle

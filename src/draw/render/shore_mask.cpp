@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "draw/render/shape_geometry.hpp"
 
@@ -11,9 +12,6 @@ namespace hexisle {
 namespace {
 
 constexpr const char* kMaskVertexShader = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in mat4 aModel;
-layout(location = 7) in vec4 aVertexColor;
 uniform vec3 uRect;
 out float vNearness;
 void main() {
@@ -72,7 +70,8 @@ bool StandsInWater(const glm::mat4& model, float level) {
 }  // namespace
 
 ShoreMask::ShoreMask()
-    : program_("shore mask", kMaskVertexShader, kMaskFragmentShader),
+    : program_("shore mask", (std::string(kInstancedInputsGlsl) + kMaskVertexShader).c_str(),
+               kMaskFragmentShader),
       rectUniform_(program_.Uniform("uRect")),
       ring_(MakeShoreRingGeometry()),
       target_(kSize, {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_COLOR_ATTACHMENT0}) {}
