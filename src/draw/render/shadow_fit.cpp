@@ -14,7 +14,8 @@ namespace {
 
 // Casters between the sun and the view's box still throw their shadow into it.
 constexpr float kSunwardMargin = 40.f;
-constexpr float kDepthMargin = 2.f;
+// Ground just past the far corners, where the cut-off arc bulges beyond them.
+constexpr float kDepthMargin = 10.f;
 
 glm::vec3 Unproject(const glm::mat4& inverse, glm::vec3 ndc) {
     const glm::vec4 p = inverse * glm::vec4(ndc, 1.f);
@@ -63,11 +64,11 @@ ShadowFit FitShadow(const glm::mat4& cameraViewProjection, glm::vec3 towardsSun,
     }
     // A square box whose corner lands on a texel edge: a panning camera moves the box by
     // whole texels.
-    const float side = std::max(hi.x - lo.x, hi.y - lo.y);
-    const float texel = side / static_cast<float>(settings.mapSize);
-    const glm::vec2 middle = 0.5f * (glm::vec2(lo) + glm::vec2(hi));
-    glm::vec2 corner = middle - 0.5f * side;
-    corner = glm::floor(corner / texel) * texel;
+    // One texel more than the points need, so the snapped box still holds them all.
+    const float extent = std::max(hi.x - lo.x, hi.y - lo.y);
+    const float texel = extent / static_cast<float>(settings.mapSize - 1);
+    const float side = texel * static_cast<float>(settings.mapSize);
+    const glm::vec2 corner = glm::floor(glm::vec2(lo) / texel) * texel;
 
     // View space looks down -z: the nearest point to the sun has the largest z.
     const glm::mat4 projection = glm::ortho(corner.x, corner.x + side, corner.y, corner.y + side,
