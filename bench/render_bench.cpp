@@ -46,6 +46,9 @@ void DrawFrames(benchmark::State& state, World& world) {
         return;
     }
     state.SetLabel(windowed ? "window" : "offscreen");
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    state.counters["samples"] = samples;
     for (auto _ : state) {
         session->Draw();
         if (windowed)
