@@ -18,6 +18,7 @@
 #include "content/worker_prefab.hpp"
 #include "platform/camera/camera_brain.hpp"
 #include "platform/physics/physics_world.hpp"
+#include "platform/render/sea_surface.hpp"
 #include "platform/scene/world_system.hpp"
 #include "units/active_ability_system.hpp"
 #include "units/passive_system.hpp"
@@ -28,6 +29,15 @@ namespace hexisle {
 namespace {
 
 constexpr std::string_view kGameSceneName = "Game";
+constexpr std::string_view kSeaName = "Sea";
+// The water laps at the tiles' sides, a little under their tops.
+constexpr float kSeaLevel = kHexGroundHeight - 0.15f;
+
+void AddSea(World& world) {
+    GameObject& sea = world.CreateObject(std::string(kSeaName));
+    sea.transform().SetPosition({0.f, kSeaLevel, 0.f});
+    sea.AddComponent<SeaSurface>();
+}
 
 // Root order is hierarchy order: the composition root first and the island last, so the first
 // lookup of each manager by class finds it before walking the many hexes.
@@ -40,6 +50,7 @@ void BuildGameScene(World& world, const SceneAssets& assets) {
     parts.cameras = AddCameras(world, island.followCamera, parts.worker->transform());
     parts.interface = AddInterface(world, island);
     AddFloatingTextHolder(world, assets.floatingText);
+    AddSea(world);
     AddSceneManagers(world, assets, parts);
     const InterfacePanels panels = AddInterfacePanels(world, island, parts);
     const HexKit kit =

@@ -49,6 +49,14 @@ constexpr std::string_view kNeighbourTriggerName = "NeighbourTrigger";
 constexpr std::string_view kBuildEmptyName = "BuildEmpty";
 constexpr std::string_view kBoulderName = "Boulder";
 constexpr std::string_view kDecorName = "Decor";
+constexpr std::string_view kVeilName = "Veil";
+// The renderer draws this material as a soft drifting cloud.
+constexpr const char* kVeilMaterial = "Veil";
+// A flattened puff a little wider than the tile, so neighbouring puffs merge into one bank
+// floating just over the open tiles' tops.
+constexpr float kVeilRadius = 1.05f;  // of the cell size
+constexpr glm::vec3 kVeilScale{1.f, 0.32f, 1.f};
+constexpr float kVeilY = kHexGroundHeight + 0.05f;
 
 GameObject& Part(World& world, Transform& root, std::string_view name,
                  glm::vec3 at = glm::vec3(0.f)) {
@@ -167,7 +175,15 @@ Hex& AddHex(World& world, Transform& parent, const HexData& data, const HexKit& 
     auto& price = root.AddComponent<HexCostText>();
 
     machine._hiddenVisual = Part(world, at, kHiddenName, {0.f, kHiddenY, 0.f});
-    machine._hiddenVisual->AddComponent<MeshRenderer>(kit.tile, ScenePalette::kHiddenTile);
+    // The veil is what shows of a hidden hex; the sunken tile stays for its animations but is
+    // not drawn under the sea. The veil rides on it, so it goes when the region opens.
+    machine._hiddenVisual->AddComponent<MeshRenderer>(kit.tile, ScenePalette::kHiddenTile)
+        .SetVisible(false);
+    GameObject& veil =
+        Part(world, machine._hiddenVisual->transform(), kVeilName, {0.f, kVeilY - kHiddenY, 0.f});
+    veil.transform().SetLocalScale(kVeilScale);
+    veil.AddComponent<MeshRenderer>(Mesh::Sphere(kVeilRadius * kit.cellSize), ScenePalette::kVeil)
+        .SetMaterial(kVeilMaterial);
     machine._openedVisual = Part(world, at, kOpenedName, {0.f, kRevealedY, 0.f});
     machine._openedVisual->AddComponent<MeshRenderer>(kit.tile, ScenePalette::kRevealedTile);
     machine._visual = Part(world, at, kVisualName, {0.f, kRevealedY, 0.f});

@@ -12,6 +12,7 @@
 namespace hexisle::ScenePalette {
 
 inline constexpr Color kHiddenTile{0.12f, 0.14f, 0.18f, 1.f};
+inline constexpr Color kVeil{0.84f, 0.88f, 0.94f, 1.f};  // the cloud over locked regions
 inline constexpr Color kRevealedTile{0.80f, 0.82f, 0.78f, 1.f};
 inline constexpr Color kForSaleMarker{0.98f, 0.93f, 0.62f, 1.f};
 inline constexpr Color kPriceLabel{0.15f, 0.12f, 0.05f, 1.f};

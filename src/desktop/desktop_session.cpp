@@ -41,6 +41,8 @@ DesktopSession::DesktopSession(World& world, const SessionSettings& settings)
     imgui_ = std::make_unique<ImGuiLayer>(window_.handle(), window_.glContext());
     scene_ = std::make_unique<SceneRenderer>();
     painter_ = std::make_unique<InterfacePainter>(imgui_->labelFont());
+    if (settings.offscreen)
+        offscreenTarget_ = std::make_unique<MultisampleTarget>();
     if (!settings.offscreen)
         InstallDesktopServices(world_);
     if (window_.audioReady()) {
@@ -213,6 +215,8 @@ bool DesktopSession::TapShowingAd(const SDL_Event& event) {
 
 void DesktopSession::Draw(float frameMilliseconds) {
     SyncScreen();
+    if (offscreenTarget_)
+        offscreenTarget_->Bind(window_.drawableSize());
     scene_->Render(world_, window_.drawableSize());
     imgui_->BeginFrame();
     painter_->Paint(world_, mapping(), imgui_->backgroundList());
@@ -225,6 +229,8 @@ void DesktopSession::Draw(float frameMilliseconds) {
     if (debugViewOpen_)
         debugView_.Draw(world_, frameMilliseconds);
     imgui_->EndFrame();
+    if (offscreenTarget_)
+        offscreenTarget_->Resolve();
 }
 
 FramePixels DesktopSession::ReadPixels() const {

@@ -13,6 +13,7 @@
 #include "desktop/platform_sdl/sdl_window.hpp"
 #include "draw/debug_view/debug_view.hpp"
 #include "draw/interface/interface_painter.hpp"
+#include "draw/render/multisample_target.hpp"
 #include "draw/render/scene_renderer.hpp"
 #include "draw/render/screenshot.hpp"
 
@@ -81,6 +82,8 @@ class DesktopSession {
     std::unique_ptr<ImGuiLayer> imgui_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<InterfacePainter> painter_;
+    // Without a window the frame is smoothed here, as the window's own buffer smooths it.
+    std::unique_ptr<MultisampleTarget> offscreenTarget_;
     InputFeed input_;
     DebugView debugView_;
     bool debugViewOpen_ = false;

@@ -106,7 +106,9 @@ TEST_F(ShippedIsland, ShowsTilesOfSeveralColoursAndTheCoinLabelInItsPlace) {
     }
     const auto matched = std::count_if(tileColours.begin(), tileColours.end(),
                                        [](const auto& entry) { return entry.second; });
-    EXPECT_GE(matched, 3) << "of " << tileColours.size() << " tile colours on screen";
+    // At the start the revealed tiles and the sale markers show; the locked ones lie under
+    // their cloud, the home tile under its building and the rocks under their boulders.
+    EXPECT_GE(matched, 2) << "of " << tileColours.size() << " tile colours on screen";
 
     std::set<int> distinct;
     for (int y = 0; y < png.height; y += 5)

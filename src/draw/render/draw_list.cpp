@@ -48,6 +48,19 @@ void DrawList::Clear() noexcept {
     instanceCount_ = 0;
 }
 
+void DrawList::SortFrontToBack(glm::vec3 eye) {
+    for (auto& [key, instances] : batches_) {
+        if (key.transparent)
+            continue;
+        std::sort(instances.begin(), instances.end(),
+                  [eye](const ShapeInstance& a, const ShapeInstance& b) {
+                      const glm::vec3 toA = glm::vec3(a.model[3]) - eye;
+                      const glm::vec3 toB = glm::vec3(b.model[3]) - eye;
+                      return glm::dot(toA, toA) < glm::dot(toB, toB);
+                  });
+    }
+}
+
 bool DrawList::Add(const Mesh& mesh, const glm::mat4& objectToWorld, Color color,
                    const std::string& material) {
     if (mesh.shape == MeshShape::None || color.w <= 0.f)

@@ -60,6 +60,10 @@ class DrawList {
     bool Add(const Mesh& mesh, const glm::mat4& objectToWorld, Color color,
              const std::string& material);
 
+    // Orders each opaque batch's instances nearest first, so that the depth test spares the
+    // shading of what they hide (overlapping cloud puffs, buildings on tiles).
+    void SortFrontToBack(glm::vec3 eye);
+
     // Opaque batches first, so blending sees what lies behind.
     [[nodiscard]] const std::map<BatchKey, std::vector<ShapeInstance>>& batches() const noexcept {
         return batches_;

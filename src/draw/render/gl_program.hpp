@@ -22,6 +22,10 @@ class GlProgram {
     [[nodiscard]] GLint Uniform(const char* name) const {
         return glGetUniformLocation(program_, name);
     }
+    // Of this program while in use; a name the program does not have is ignored.
+    void SetVec3(const char* name, glm::vec3 value) const {
+        glUniform3f(Uniform(name), value.x, value.y, value.z);
+    }
 
   private:
     GLuint program_ = 0;

@@ -19,6 +19,19 @@ const void* Offset(std::size_t bytes) {
 
 }  // namespace
 
+const char* const kInstancedInputsGlsl = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
+layout(location = 7) in vec4 aVertexColor;
+// The cofactor matrix keeps normals upright under non-uniform scale.
+vec3 WorldNormal() {
+    mat3 m = mat3(aModel);
+    return mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
+}
+)";
+
 GpuShape::GpuShape(const ShapeGeometry& geometry)
     : indexCount_(static_cast<GLsizei>(geometry.indices.size())) {
     glGenVertexArrays(1, &vertexArray_);

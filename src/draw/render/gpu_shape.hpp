@@ -18,6 +18,9 @@ class GpuShape {
 
     // One instanced draw of every instance given.
     void Draw(std::span<const ShapeInstance> instances);
+    [[nodiscard]] std::size_t triangleCount() const noexcept {
+        return static_cast<std::size_t>(indexCount_) / 3;
+    }
 
   private:
     GLuint vertexArray_ = 0;
@@ -27,5 +30,9 @@ class GpuShape {
     GLsizei indexCount_ = 0;
     std::size_t instanceCapacity_ = 0;
 };
+
+// GLSL for the vertex shaders that draw GpuShapes: the inputs in the slots they fill, and
+// `WorldNormal()`, the vertex's normal in the world (not normalised).
+extern const char* const kInstancedInputsGlsl;
 
 }  // namespace hexisle

@@ -27,13 +27,36 @@ ShapeGeometry MakeUnitGeometry(MeshShape shape, int variant) {
     return MakeBoxGeometry();
 }
 
+namespace {
+
+// A model's parts are small on screen: fewer facets than the scene's own shapes keep it
+// low-poly and cheap to transform, which happens twice a frame with the shadow pass.
+constexpr int kPartSlices = 12;  // a multiple of four keeps the extremes on the bounds
+constexpr int kPartStacks = 6;
+constexpr int kPartCapStacks = 3;
+
+ShapeGeometry MakePartGeometry(MeshShape shape, int variant) {
+    switch (shape) {
+        case MeshShape::Sphere:
+            return MakeSphereGeometry(kPartSlices, kPartStacks);
+        case MeshShape::Cylinder:
+            return MakeCylinderGeometry(kPartSlices);
+        case MeshShape::Capsule:
+            return MakeCapsuleGeometry(CapsuleHeightOf(variant), kPartSlices, kPartCapStacks);
+        default:
+            return MakeUnitGeometry(shape, variant);
+    }
+}
+
+}  // namespace
+
 ShapeGeometry MakeModelGeometry(const Model& model) {
     ShapeGeometry baked;
     for (const ModelPart& part : model.parts) {
         if (part.mesh.shape == MeshShape::None || part.mesh.shape == MeshShape::Model)
             continue;
         const ShapeFit fit = FitShape(part.mesh);
-        const ShapeGeometry unit = MakeUnitGeometry(part.mesh.shape, fit.variant);
+        const ShapeGeometry unit = MakePartGeometry(part.mesh.shape, fit.variant);
         const glm::mat3 turn = glm::mat3_cast(part.rotation);
         // Normals go through the inverse transpose of the scale, which is its reciprocal.
         const glm::vec3 scale = fit.scale * part.scale;
