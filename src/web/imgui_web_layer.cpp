@@ -1,32 +1,15 @@
 // ImGui set-up with the packed font files and the ES 3 backend compiled from its sources.
 #include "web/imgui_web_layer.hpp"
 
-#include <filesystem>
-#include <string>
-
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
-#include "platform/core/log.hpp"
+#include "draw/fonts/game_fonts.hpp"
 
 namespace hexisle {
 namespace {
 
 constexpr const char* kGlslVersion = "#version 300 es";
-constexpr const char* kLabelFontFile = "DejaVuSans-Bold.ttf";
-constexpr const char* kToolFontFile = "DejaVuSans.ttf";
-constexpr const char* kMissingFont = "Font file missing, the built-in font stands in: ";
-
-ImFont* LoadFont(ImGuiIO& io, const char* file, float pixels) {
-    const std::filesystem::path path = std::filesystem::path(kWebFontFolder) / file;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        Log::ProgramWarning(kMissingFont + path.string());
-        return nullptr;
-    }
-    return io.Fonts->AddFontFromFileTTF(path.c_str(), pixels);
-}
-
 }  // namespace
 
 ImGuiWebLayer::ImGuiWebLayer() {
@@ -35,9 +18,7 @@ ImGuiWebLayer::ImGuiWebLayer() {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    if (!LoadFont(io, kToolFontFile, kWebToolFontPixels))
-        io.Fonts->AddFontDefault();
-    labelFont_ = LoadFont(io, kLabelFontFile, kWebLabelFontPixels);
+    labelFont_ = AddGameFonts(io, kWebFontFolder);
     ImGui::StyleColorsDark();
     ImGui_ImplOpenGL3_Init(kGlslVersion);
 }

@@ -9,9 +9,6 @@ struct ImFont;
 
 namespace hexisle {
 
-// The labels' font: large in the atlas so that scaled-down text stays crisp.
-inline constexpr float kWebLabelFontPixels = 48.f;
-inline constexpr float kWebToolFontPixels = 15.f;
 // Where the build packs the font files.
 inline constexpr const char* kWebFontFolder = "/fonts";
 
