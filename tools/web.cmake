@@ -15,7 +15,7 @@ target_link_options(hexisle_page PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createHexisle
   -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_hexisle_control
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_hexisle_control,_hexisle_audio_fill
   -sEXPORTED_RUNTIME_METHODS=ccall
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_fonts}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"

@@ -7,11 +7,13 @@
 #include <emscripten/html5.h>
 
 #include "draw/interface/ad_placeholder_view.hpp"
+#include "platform/audio/audio_system.hpp"
 #include "platform/display/screen.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/services/ad_system.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/event_system.hpp"
+#include "web/web_audio_backend.hpp"
 #include "web/web_keys.hpp"
 #include "web/web_services.hpp"
 
@@ -45,6 +47,8 @@ WebSession::WebSession(World& world) : world_(world) {
     scene_ = std::make_unique<SceneRenderer>();
     painter_ = std::make_unique<InterfacePainter>(imgui_->labelFont());
     InstallWebServices(world_);
+    if (auto output = WebAudioBackend::Open())
+        world_.System<AudioSystem>().SetBackend(std::move(output));
 }
 
 WebSession::~WebSession() {
@@ -60,21 +64,24 @@ ScreenMapping WebSession::mapping() const {
 void WebSession::SyncSize() {
     points_ = CssSizeOfCanvas();
     const double ratio = emscripten_get_device_pixel_ratio();
-    const glm::ivec2 pixels(static_cast<int>(points_.x * ratio + 0.5),
-                            static_cast<int>(points_.y * ratio + 0.5));
-    if (pixels != pixels_) {
-        pixels_ = pixels;
-        emscripten_set_canvas_element_size(kCanvas, pixels_.x, pixels_.y);
-    }
+    const glm::ivec2 surface(static_cast<int>(points_.x * ratio + 0.5),
+                             static_cast<int>(points_.y * ratio + 0.5));
     Screen& screen = world_.System<Screen>();
-    if (pixels_.x != screen.surfaceWidth() || pixels_.y != screen.surfaceHeight())
-        screen.SetSurfaceSize(pixels_.x, pixels_.y);
+    if (surface.x != screen.surfaceWidth() || surface.y != screen.surfaceHeight())
+        screen.SetSurfaceSize(surface.x, surface.y);
     screen.SetDpi(static_cast<float>(Screen::kDefaultDpi * ratio));
+    // The drawing buffer has the game's resolution, which dynamic resolution lowers on slow
+    // frames; the page stretches it over the canvas.
+    const glm::ivec2 buffer(screen.width(), screen.height());
+    if (buffer != buffer_) {
+        buffer_ = buffer;
+        emscripten_set_canvas_element_size(kCanvas, buffer_.x, buffer_.y);
+    }
 }
 
 void WebSession::Draw(float seconds, float frameMilliseconds) {
-    scene_->Render(world_, pixels_);
-    imgui_->BeginFrame(points_, glm::vec2(pixels_), seconds);
+    scene_->Render(world_, buffer_);
+    imgui_->BeginFrame(points_, glm::vec2(buffer_), seconds);
     painter_->Paint(world_, mapping(), imgui_->backgroundList());
     if (AdSystem* ads = world_.FindSystem<AdSystem>())
         if (const std::optional<AdPlaceholder> shown = ads->sdk().placeholder())

@@ -27,7 +27,8 @@ class WebSession {
     WebSession(const WebSession&) = delete;
     WebSession& operator=(const WebSession&) = delete;
 
-    // Sizes the drawing buffer to the canvas at the device's pixel ratio and tells the screen.
+    // Tells the screen the canvas's size in device pixels and sizes the drawing buffer to the
+    // game's resolution.
     void SyncSize();
     // Draws the world as it stands; `seconds` is the frame's real time.
     void Draw(float seconds, float frameMilliseconds);
@@ -60,7 +61,7 @@ class WebSession {
     DebugView debugView_;
     TouchRouter touches_;
     glm::vec2 points_{1.f};
-    glm::ivec2 pixels_{1};
+    glm::ivec2 buffer_{0};  // the drawing buffer's pixels
     glm::vec2 lastMouse_{0.f};
     bool mouseHeld_ = false;
     bool debugViewOpen_ = false;

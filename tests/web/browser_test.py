@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The page in headless Chromium at phone size, played by touch: consent tapped, the worker
 walked onto the first hex for sale and held there until it is bought, then a reload that must
-keep the purchase and the coins. Screenshots of each step and the page's figures go to --out."""
+keep the purchase and the coins, and one more with the server gone, from the page's cache. Screenshots of each step and the page's figures go to --out."""
 import argparse
 import gzip
 import json
@@ -233,7 +233,16 @@ def run(page_dir, out):
         check(reloaded["coins"] == bought["coins"],
               f"{reloaded['coins']} coins after the reload, {bought['coins']} before")
         result = figures(page_dir, game)
-    server.shutdown()
+
+        print("reload without a network", flush=True)
+        server.shutdown()
+        server.server_close()
+        page.send("Page.reload")
+        game.wait_for_island()
+        offline = game.state()
+        check(hex_state(offline, target["id"]) not in (None, "ToBuy"),
+              "the page's cache served a game without the purchase")
+        game.shot("offline")
     with open(os.path.join(out, "figures.json"), "w") as file:
         json.dump(result, file, indent=2)
     print(json.dumps(result, indent=2))
