@@ -243,6 +243,14 @@ def run(page_dir, out):
         check(hex_state(offline, target["id"]) not in (None, "ToBuy"),
               "the page's cache served a game without the purchase")
         game.shot("offline")
+
+        print("turn the phone", flush=True)
+        page.send("Emulation.setDeviceMetricsOverride", width=HEIGHT, height=WIDTH,
+                  deviceScaleFactor=SCALE, mobile=True)
+        time.sleep(1)
+        check(page.evaluate("document.getElementById('canvas').width") > WIDTH,
+              "the drawing buffer did not follow the landscape canvas")
+        game.shot("landscape")
     with open(os.path.join(out, "figures.json"), "w") as file:
         json.dump(result, file, indent=2)
     print(json.dumps(result, indent=2))
