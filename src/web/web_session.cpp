@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "draw/interface/ad_placeholder_view.hpp"
@@ -16,6 +17,22 @@
 #include "web/web_audio_backend.hpp"
 #include "web/web_keys.hpp"
 #include "web/web_services.hpp"
+
+// clang-format off
+// Whether the browser draws WebGL in software (no GPU): 1 or 0.
+EM_JS(int, hexisle_renders_in_software, (), {
+    const gl = document.createElement("canvas").getContext("webgl2");
+    if (!gl)
+        return 0;
+    const info = gl.getExtension("WEBGL_debug_renderer_info");
+    const name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+    const lose = gl.getExtension("WEBGL_lose_context");
+    if (lose)
+        lose.loseContext();
+    const software = ["SwiftShader", "llvmpipe", "softpipe", "Software"];
+    return software.some((word) => name.indexOf(word) >= 0) ? 1 : 0;
+});
+// clang-format on
 
 namespace hexisle {
 namespace {
@@ -34,7 +51,9 @@ WebSession::WebSession(World& world) : world_(world) {
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
-    attributes.antialias = EM_TRUE;
+    // Multisampling as on the desktop's window, but not where it is done in software: there it
+    // costs about half of each frame.
+    attributes.antialias = hexisle_renders_in_software() ? EM_FALSE : EM_TRUE;
     attributes.alpha = EM_FALSE;
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_FALSE;

@@ -242,6 +242,7 @@ def run(page_dir, out):
         offline = game.state()
         check(hex_state(offline, target["id"]) not in (None, "ToBuy"),
               "the page's cache served a game without the purchase")
+        time.sleep(5)  # past the game's own loading screen
         game.shot("offline")
 
         print("turn the phone", flush=True)
