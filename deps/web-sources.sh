@@ -9,9 +9,14 @@ mkdir -p "$dest"
 entry=/etc/apt/sources.list.d/hexisle-deb-src.sources
 if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
   [[ $(id -u) -eq 0 ]] || { echo "Need root to add a deb-src entry to $entry" >&2; exit 1; }
-  # The same mirror and suites as the binary entries.
-  sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources |
-    sed 's/^Types: deb$/Types: deb-src/' >"$entry"
+  # The same mirror and suites as the binary entries, in either of apt's formats.
+  if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
+    sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources |
+      sed 's/^Types: deb$/Types: deb-src/' >"$entry"
+  else
+    entry=/etc/apt/sources.list.d/hexisle-deb-src.list
+    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$entry"
+  fi
   apt-get update -qq
 fi
 (cd "$dest" && apt-get source -qq imgui)
