@@ -42,8 +42,10 @@ class WebGame {
     void Frame() {
         World& world = session_->world();
         const double now = emscripten_get_now();
+        // The hidden time is not played: the first frame back takes up from here.
+        if (page_.TakeShownAgain())
+            last_ = now;
         if (page_.hidden() || world.hasQuit()) {
-            // The hidden time is not played: the first frame back takes up from here.
             last_ = now;
             return;
         }

@@ -204,6 +204,7 @@ void WebSession::ReleaseAll() {
 }
 
 void WebSession::VisibilityChanged(bool hidden) {
+    shownAgain_ = shownAgain_ || (hidden_ && !hidden);
     hidden_ = hidden;
     if (hidden)
         ReleaseAll();

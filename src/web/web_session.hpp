@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "draw/debug_view/debug_view.hpp"
 #include "draw/interface/interface_painter.hpp"
@@ -34,6 +35,8 @@ class WebSession {
     void Draw(float seconds, float frameMilliseconds);
 
     [[nodiscard]] bool hidden() const noexcept { return hidden_; }
+    // True once after the page was hidden and is shown again.
+    [[nodiscard]] bool TakeShownAgain() noexcept { return std::exchange(shownAgain_, false); }
     [[nodiscard]] const SceneRenderer& sceneRenderer() const noexcept { return *scene_; }
 
     // Browser input, from the HTML5 callbacks (page points, origin top left).
@@ -66,6 +69,7 @@ class WebSession {
     bool mouseHeld_ = false;
     bool debugViewOpen_ = false;
     bool hidden_ = false;
+    bool shownAgain_ = false;
 };
 
 }  // namespace hexisle

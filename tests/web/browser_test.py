@@ -155,6 +155,13 @@ def figures(page_dir, game):
             "viewport": f"{WIDTH}x{HEIGHT}@{SCALE}"}
 
 
+def set_hidden(page, hidden):
+    """Tells the page it is hidden or shown, as a switch to another tab would."""
+    flag = "true" if hidden else "false"
+    page.evaluate(f"Object.defineProperty(document, 'hidden', {{value: {flag}, configurable: true}});"
+                  "document.dispatchEvent(new Event('visibilitychange')); true")
+
+
 def own_globals(browser_page):
     """Names the page adds to window beyond a blank page's."""
     return browser_page.evaluate("""(async () => {
@@ -232,6 +239,16 @@ def run(page_dir, out):
         game.shot("reloaded")
         check(reloaded["coins"] == bought["coins"],
               f"{reloaded['coins']} coins after the reload, {bought['coins']} before")
+
+        print("hide the page for 2 s", flush=True)
+        before = game.state()["time"]
+        set_hidden(page, True)
+        time.sleep(2)
+        set_hidden(page, False)
+        time.sleep(0.3)
+        rested = game.state()["time"] - before
+        check(rested < 1.0, f"the game played {rested:.2f} s of its 2.3 s hidden and back")
+
         result = figures(page_dir, game)
 
         print("reload without a network", flush=True)
