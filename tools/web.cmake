@@ -25,8 +25,9 @@ set_property(TARGET hexisle_page APPEND PROPERTY LINK_DEPENDS
 
 # The page around the program: index.html, its scripts, the manifest, the icon and the service
 # worker, with the list of built files and their sizes for the loading bar and the cache.
-file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/web/page/*)
-add_custom_command(TARGET hexisle_page POST_BUILD
+# Run on every build (it is quick), so an edit of the page alone reaches build/web.
+add_custom_target(hexisle_page_files ALL
   COMMAND ${CMAKE_COMMAND} -DOUT=${HEXISLE_WEB_OUT} -DPAGE=${PROJECT_SOURCE_DIR}/src/web/page
           -P ${PROJECT_SOURCE_DIR}/tools/web_page.cmake
+  DEPENDS hexisle_page
   COMMENT "Putting the page together in ${HEXISLE_WEB_OUT}")
