@@ -1,5 +1,6 @@
 # The two set-up commands: `make play` and `make test`; both install what is missing first.
-.PHONY: deps play test bench asan clang tidy tidy-changed fuzz install uninstall clean
+.PHONY: deps play test bench asan clang tidy tidy-changed fuzz install uninstall clean \
+  web-deps web serve-web web-test
 
 # Where `make install` puts the game (XDG: ~/.local/bin, ~/.local/share/...).
 PREFIX ?= $(HOME)/.local
@@ -55,3 +56,25 @@ uninstall:
 
 clean:
 	rm -rf build
+
+# The page for phones in build/web (release); Emscripten and Chromium come from deps/web.txt.
+# Debian's emcc runs the first node on PATH, which must find Debian's node modules.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+web-deps:
+	@bash deps/install.sh deps/web.txt
+	@bash deps/web-sources.sh build/web-deps/src
+
+build/web-deps/build/build.ninja: | web-deps
+	$(WEB_ENV) cmake --preset web >/dev/null
+
+web: web-deps build/web-deps/build/build.ninja
+	$(WEB_ENV) cmake --build --preset web
+
+# Serves build/web on 127.0.0.1 (WEB_PORT, 8080 by default) and prints the address.
+WEB_PORT ?= 8080
+serve-web: web
+	python3 tools/serve_web.py build/web $(WEB_PORT)
+
+# The page in headless Chromium at phone size, driven by touch; screenshots in build/web-test.
+web-test: web
+	/usr/bin/python3 tests/web/browser_test.py --page build/web --out build/web-test

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of deps/debian.txt that are missing, as root or through sudo.
+# Installs the Debian packages of a list (deps/debian.txt by default) that are missing, as root
+# or through sudo.
 set -euo pipefail
-list="$(dirname "$0")/debian.txt"
+# The list to read: deps/debian.txt unless another is named.
+list="${1:-$(dirname "$0")/debian.txt}"
 missing=()
 while read -r pkg; do
   [[ -z "$pkg" || "$pkg" == \#* ]] && continue

@@ -28,11 +28,16 @@ std::filesystem::path GameSession::StorePath(const RunOptions& options) {
 }
 
 GameSession::GameSession(const RunOptions& options, std::shared_ptr<const IslandData> island)
+    : GameSession(options, std::move(island), nullptr) {}
+
+GameSession::GameSession(const RunOptions& options, std::shared_ptr<const IslandData> island,
+                         std::unique_ptr<SettingsStore> store)
     : island_(std::move(island)), world_(std::make_unique<World>()) {
     world_->MakeCurrent();
     if (options.seed)
         Random::Shared().Seed(*options.seed);
-    auto store = SettingsStore::Open(StorePath(options));
+    if (!store)
+        store = SettingsStore::Open(StorePath(options));
     if (options.fresh) {
         store->DeleteAll();
         store->Save();

@@ -9,6 +9,7 @@
 #include "app/run_options.hpp"
 #include "content/island_data.hpp"
 #include "platform/scene/world.hpp"
+#include "platform/settings/settings_store.hpp"
 
 namespace hexisle {
 
@@ -26,6 +27,9 @@ class GameSession {
     // Opens the store (throws SettingsStoreError when it cannot), registers both scenes and
     // loads the start scene; the caller then steps frames.
     GameSession(const RunOptions& options, std::shared_ptr<const IslandData> island);
+    // The same with a store the front-end opened itself (the browser's).
+    GameSession(const RunOptions& options, std::shared_ptr<const IslandData> island,
+                std::unique_ptr<SettingsStore> store);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 

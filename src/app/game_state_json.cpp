@@ -1,15 +1,21 @@
 // The state document: read-only walks over the registry, regions and worker.
 #include "app/game_state_json.hpp"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "app/control_offer_json.hpp"
 #include "app/control_store_json.hpp"
 #include "content/island_names.hpp"
 #include "content/start_scene.hpp"
 #include "interface/guide/first_minute_guide.hpp"
+#include "platform/display/screen.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/rect_screen_mapping.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "production/build_inventory.hpp"
 #include "production/buy_build_ability.hpp"
 #include "production/buy_upgrade_ability.hpp"
@@ -65,7 +71,9 @@ Json ButtonsOf(Hex& hex) {
 }
 
 Json HexJson(Hex& hex) {
+    const glm::vec3 at = hex.transform().position();
     return {{"id", hex.hexId},
+            {"position", {at.x, at.y, at.z}},
             {"name", hex.gameObject().name()},
             {"state", NameOf(hex.hexState)},
             {"hexType", NameOf(hex.hexType)},
@@ -75,6 +83,24 @@ Json HexJson(Hex& hex) {
             {"upgradeLevel", hex.Level_upgrade()},
             {"stock", StockOf(hex)},
             {"buttons", ButtonsOf(hex)}};
+}
+
+// Where a shown object's rectangle has its centre, as fractions of the screen from its top left
+// (so any window or page size can turn it into a point to touch); null when it shows none.
+Json ScreenFractionOf(World& world, std::string_view path) {
+    const GameObject* object = world.Find(path);
+    const RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+    const Canvas* canvas = object ? object->GetComponentInParent<Canvas>() : nullptr;
+    if (!rect || !canvas)
+        return nullptr;
+    const std::array<glm::vec3, 4> corners = rect->GetWorldCorners();
+    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    const Camera* camera = canvas->renderMode() == CanvasRenderMode::ScreenSpaceCamera
+                               ? canvas->worldCamera().get()
+                               : nullptr;
+    const glm::vec2 point = WorldToScreenPoint(camera, centre);
+    const glm::vec2 size = world.System<Screen>().size();
+    return {point.x / size.x, 1.f - point.y / size.y};
 }
 
 }  // namespace
@@ -118,7 +144,8 @@ Json GameStateJson(World& world, const GameHandles& handles) {
     state["ad"] = ShowingAdJson(world);
     state["store"] = StoreJson(world, state["coins"].get<int>());
     state["consent"] = {{"open", world.Find(kPrivacyWindowPath) != nullptr},
-                        {"button", kPrivacyAcceptButtonPath}};
+                        {"button", kPrivacyAcceptButtonPath},
+                        {"at", ScreenFractionOf(world, kPrivacyAcceptButtonPath)}};
     state["guide"] = GuideJson(world);
     return state;
 }

@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop/audio/peak_limiter.hpp"
 #include "desktop/audio/sdl_audio_backend.hpp"
-#include "desktop/audio/voice_mixer.hpp"
 #include "platform/audio/audio_system.hpp"
+#include "platform/audio/peak_limiter.hpp"
+#include "platform/audio/voice_mixer.hpp"
 #include "run_rig.hpp"
 
 namespace hexisle::integration {

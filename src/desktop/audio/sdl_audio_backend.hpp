@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "desktop/audio/voice_mixer.hpp"
 #include "platform/audio/audio_backend.hpp"
+#include "platform/audio/voice_mixer.hpp"
 
 namespace hexisle {
 

@@ -113,7 +113,7 @@ void InputFeed::ReleaseAll(EventSystem& events) {
         mouseHeld_ = false;
         events.PushPointerUp(kMousePointer, lastMouse_);
     }
-    for (Key key : {Key::W, Key::A, Key::S, Key::D, Key::Up, Key::Down, Key::Left, Key::Right})
+    for (Key key : kWalkingKeys)
         if (events.IsKeyHeld(key))
             events.PushKeyUp(key);
 }

@@ -9,12 +9,7 @@ struct ImFont;
 
 namespace hexisle {
 
-// The labels' font: large in the atlas so that scaled-down text stays crisp.
-inline constexpr float kLabelFontPixels = 48.f;
-inline constexpr float kToolFontPixels = 15.f;
 inline constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
-inline constexpr const char* kLabelFontFile = "DejaVuSans-Bold.ttf";
-inline constexpr const char* kToolFontFile = "DejaVuSans.ttf";
 
 // One per window; needs the window's GL context current.
 class ImGuiLayer {

@@ -123,7 +123,8 @@ void RoutineScheduler::Resume(const Ticket& ticket) {
     // Routines may start others while they run, so slots_ can grow: index, never hold a reference.
     ActiveResume resume{ticket.slot, false, active_};
     active_ = &resume;
-    ticket.leaf.resume();
+    std::coroutine_handle<> leaf = ticket.leaf;  // a copy: not every library resumes a const handle
+    leaf.resume();
     active_ = resume.outer;
     if (resume.topFinished) {
         if (const std::exception_ptr error = slots_[ticket.slot].top.promise().error) {

@@ -9,25 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/settings/settings_backend.hpp"
 #include "platform/settings/settings_value.hpp"
 #include "platform/settings/sqlite_connection.hpp"
 #include "platform/settings/store_lock.hpp"
 
 namespace hexisle {
 
-// One key to write; no value means the key is deleted.
-struct SettingsChange {
-    std::string_view key;
-    const SettingsValue* value = nullptr;
-};
-
-// A key whose value the file refused on its own (too long); the batch went on without it.
-struct SettingsRefusal {
-    std::string key;
-    std::string error;
-};
-
-class SettingsDatabase {
+class SettingsDatabase final : public SettingsBackend {
   public:
     // Creates the file (0600) and its folders (0700) when missing, and holds the file exclusively
     // until destroyed. Throws SettingsStoreError for a file that cannot be opened or written, is
@@ -37,21 +26,21 @@ class SettingsDatabase {
     [[nodiscard]] static SettingsDatabase OpenInMemory();
 
     // Entries in key order.
-    [[nodiscard]] std::vector<SettingsEntry> ReadAll() const;
+    [[nodiscard]] std::vector<SettingsEntry> ReadAll() const override;
 
     // One transaction. A value the file refuses by itself (longer than its limit) is left out
     // and answered; any other failure throws SqliteError and leaves the file as before. A file
     // whose lock was let go is locked again first; held by another game, that fails as
     // SQLITE_BUSY.
-    [[nodiscard]] std::vector<SettingsRefusal> Write(bool clearAll,
-                                                     std::span<const SettingsChange> changes);
-    void ReleaseLock() { lock_.reset(); }
+    [[nodiscard]] std::vector<SettingsRefusal> Write(
+        bool clearAll, std::span<const SettingsChange> changes) override;
+    void ReleaseLock() override { lock_.reset(); }
 
     // Values longer than this are refused (SQLite's own limit is a gigabyte).
     void LimitValueBytes(int bytes) { connection_.LimitLength(bytes); }
 
     // The file for log lines and errors.
-    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] const std::string& name() const override { return name_; }
 
   private:
     // Prepared once; a frame's flush only binds and steps.

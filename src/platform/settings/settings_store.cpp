@@ -2,6 +2,7 @@
 #include "platform/settings/settings_store.hpp"
 
 #include <cstdlib>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/core/log.hpp"
@@ -9,20 +10,13 @@
 
 namespace hexisle {
 
-std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
-    return std::make_unique<SettingsStore>(SettingsDatabase::OpenInMemory());
-}
-
-std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& path) {
-    return std::make_unique<SettingsStore>(SettingsDatabase::Open(path));
-}
-
 std::filesystem::path SettingsStore::DefaultPath() {
     return DefaultSettingsPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
-SettingsStore::SettingsStore(SettingsDatabase database) : database_(std::move(database)) {
-    for (SettingsEntry& entry : database_.ReadAll()) {
+SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend)
+    : backend_(std::move(backend)) {
+    for (SettingsEntry& entry : backend_->ReadAll()) {
         values_.emplace(std::move(entry.key), std::move(entry.value));
     }
 }
@@ -120,8 +114,8 @@ bool SettingsStore::FlushIfDirty() {
     }
     std::vector<SettingsRefusal> refused;
     try {
-        refused = database_.Write(clearAll_, changes);
-    } catch (const SqliteError& e) {
+        refused = backend_->Write(clearAll_, changes);
+    } catch (const std::runtime_error& e) {
         if (lastWriteError_ != e.what()) {
             lastWriteError_ = e.what();
             Log::Error("Settings store \"" + name() + "\": could not write " +

@@ -1,5 +1,5 @@
 // The durable key-value store the game keeps its progress in: reads from memory, changes flushed
-// to SQLite in one transaction per frame that made any.
+// to its backend (SQLite on the desktop) in one transaction per frame that made any.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/settings/settings_backend.hpp"
 #include "platform/settings/settings_database.hpp"
 #include "platform/settings/settings_store_error.hpp"
 #include "platform/settings/settings_value.hpp"
@@ -19,7 +20,8 @@ namespace hexisle {
 
 class SettingsStore {
   public:
-    // No file; the same SQL runs against an in-memory database.
+    // No file; the same SQL runs against an in-memory database (where SQLite is not built in,
+    // the values are only kept in memory).
     [[nodiscard]] static std::unique_ptr<SettingsStore> InMemory();
     // Opens or creates the file (and its folders); throws SettingsStoreError rather than start
     // empty over a file it cannot read as ours.
@@ -28,6 +30,7 @@ class SettingsStore {
     [[nodiscard]] static std::filesystem::path DefaultPath();
 
     explicit SettingsStore(SettingsDatabase database);
+    explicit SettingsStore(std::unique_ptr<SettingsBackend> backend);
     // Flushes what is still pending.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -59,7 +62,7 @@ class SettingsStore {
     bool FlushIfDirty();
     // Lets another game open the file; a later write takes the lock again, or fails while the
     // other game holds it.
-    void ReleaseLock() { database_.ReleaseLock(); }
+    void ReleaseLock() { backend_->ReleaseLock(); }
 
     // For the debug inspector, in key order.
     [[nodiscard]] std::vector<std::string> Keys() const;
@@ -67,7 +70,7 @@ class SettingsStore {
 
     [[nodiscard]] bool HasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
     [[nodiscard]] int transactionsCommitted() const { return transactionsCommitted_; }
-    [[nodiscard]] const std::string& name() const { return database_.name(); }
+    [[nodiscard]] const std::string& name() const { return backend_->name(); }
 
   private:
     void Put(std::string_view key, SettingsValue value);
@@ -76,7 +79,7 @@ class SettingsStore {
     template <class T>
     [[nodiscard]] const T* Find(std::string_view key) const;
 
-    SettingsDatabase database_;
+    std::unique_ptr<SettingsBackend> backend_;
     std::map<std::string, SettingsValue, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;  // written or deleted since the last flush
     bool clearAll_ = false;

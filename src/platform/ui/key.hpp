@@ -1,7 +1,8 @@
-// Keys the desktop front-end reports: what steering, the help, the back key and the debug tools
+// Keys the front-ends report: what steering, the help, the back key and the debug tools
 // listen to.
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 namespace hexisle {
@@ -26,5 +27,10 @@ enum class Key {
 };
 
 inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
+
+// The keys that walk the worker: a front-end lets go of those still held when it loses the
+// player's attention (focus lost, page hidden).
+inline constexpr std::array<Key, 8> kWalkingKeys{Key::W,  Key::A,    Key::S,    Key::D,
+                                                 Key::Up, Key::Down, Key::Left, Key::Right};
 
 }  // namespace hexisle

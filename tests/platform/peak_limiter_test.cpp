@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "desktop/audio/peak_limiter.hpp"
+#include "platform/audio/peak_limiter.hpp"
 
 namespace hexisle {
 namespace {

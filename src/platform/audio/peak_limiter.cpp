@@ -1,5 +1,5 @@
 // PeakLimiter: a soft-knee gain computer with instant attack and exponential release.
-#include "desktop/audio/peak_limiter.hpp"
+#include "platform/audio/peak_limiter.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -5,13 +5,14 @@
 #include <map>
 #include <span>
 
-#include "desktop/audio/peak_limiter.hpp"
 #include "platform/audio/audio_backend.hpp"
 #include "platform/audio/audio_clip.hpp"
+#include "platform/audio/peak_limiter.hpp"
 
 namespace hexisle {
 
-// Plain data, no device: the SDL backend calls it from its audio thread under its lock.
+// Plain data, no device: the SDL backend calls it from its audio thread under its lock, the
+// page from its audio callback.
 // Clips are resampled linearly; a voice that does not loop drops out at its end. The sum goes
 // through a peak limiter, hard at full scale unless the caller gives its own master bus.
 class VoiceMixer {

@@ -1,5 +1,5 @@
 // Linear resampling and summing of voices into the master bus's limiter.
-#include "desktop/audio/voice_mixer.hpp"
+#include "platform/audio/voice_mixer.hpp"
 
 #include <algorithm>
 #include <cmath>

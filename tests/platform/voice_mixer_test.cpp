@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "desktop/audio/voice_mixer.hpp"
+#include "platform/audio/voice_mixer.hpp"
 
 namespace hexisle {
 namespace {

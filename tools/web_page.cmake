@@ -1,0 +1,22 @@
+# Copies the page's files next to the built program and writes build.json: every file the page
+# loads with its size (for the loading bar) and a version made of their contents (for the
+# service worker's cache).
+file(GLOB page_files ${PAGE}/*)
+file(COPY ${page_files} DESTINATION ${OUT})
+set(built hexisle.js hexisle.wasm hexisle.data)
+set(entries)
+set(fingerprint)
+foreach(name IN LISTS built)
+  file(SIZE ${OUT}/${name} size)
+  file(SHA256 ${OUT}/${name} hash)
+  list(APPEND entries "\"${name}\": ${size}")
+  string(APPEND fingerprint ${hash})
+endforeach()
+foreach(path IN LISTS page_files)
+  file(SHA256 ${path} hash)
+  string(APPEND fingerprint ${hash})
+endforeach()
+string(SHA256 version "${fingerprint}")
+string(SUBSTRING ${version} 0 16 version)
+list(JOIN entries ", " sizes)
+file(WRITE ${OUT}/build.json "{\"version\": \"${version}\", \"sizes\": {${sizes}}}\n")
