@@ -33,6 +33,7 @@ std::shared_ptr<const Model> LoadModel(ResourceType type) {
 
 Prefab MakeCarTemplate(std::shared_ptr<const ResourcesContainer> resources, float cellSize) {
     std::vector<std::shared_ptr<const Model>> loads;
+    loads.reserve(kResourceTypeCount);
     for (int number = 0; number < kResourceTypeCount; ++number)
         loads.push_back(LoadModel(static_cast<ResourceType>(number)));
     return Prefab(
