@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/editor_game_runs.hpp"
+#include "app/editor_runs_folder.hpp"
 #include "desktop/window_run.hpp"
 #include "editor/edit_control.hpp"
 #include "editor/edit_error.hpp"
@@ -37,13 +38,13 @@ int RunEditorWindow(EditControl& control, const EditorWindowSettings& settings) 
 int RunEditMode(const RunOptions& options) {
     try {
         EditedIsland island = EditedIsland::Open(options.edit);
-        const std::filesystem::path folder = EditorRunsFolder();
-        EditorGameRuns runs(folder);
+        const EditorRunsFolder folder;
+        EditorGameRuns runs(folder.path());
         EditControl control(island, &runs);
         if (options.mode == RunMode::EditControl)
             return RunEditControl(control, std::cin, std::cout);
         EditorWindowSettings settings;
-        settings.previewStore = folder / "preview.db";
+        settings.previewStore = folder.path() / "preview.db";
         if (options.window) {
             settings.width = options.window->width;
             settings.height = options.window->height;

@@ -1,8 +1,6 @@
 // Play-tests and balancing runs of an edited island, each in a session of its own.
 #include "app/editor_game_runs.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -32,18 +30,21 @@ Json EditorGameRuns::PlayTest(std::shared_ptr<const IslandData> island, double m
     return {{"summary", report["summary"]}, {"table", SummaryTable(run.summary)}};
 }
 
-Json EditorGameRuns::Balance(std::shared_ptr<const IslandData> island) {
+Json EditorGameRuns::Balance(std::shared_ptr<const IslandData> island,
+                             const std::filesystem::path& out) {
     RunOptions options;
     options.seeds = 1;
     options.minutes = RunOptions::kBalanceMinutes;
-    options.out = folder_ / "balance";
+    options.out = out.empty() ? folder_ / "balance" : out;
     const BalanceOutputs outputs = RunBalance(options, island, nullptr);
     if (!outputs.failures.empty())
         throw EditError("the balancing run failed: " + outputs.failures.front());
     const auto casual =
         std::find_if(outputs.runs.begin(), outputs.runs.end(),
                      [](const BalanceRun& run) { return run.profile == BotProfile::Casual; });
-    Json answer = {{"chart", outputs.chart.string()}, {"table", outputs.table.string()}};
+    Json answer = {{"chart", outputs.chart.string()},
+                   {"table", outputs.table.string()},
+                   {"temporary", out.empty()}};
     if (casual != outputs.runs.end()) {
         Json regions = Json::object();
         for (const RegionOpening& region : casual->regions)
@@ -60,11 +61,6 @@ Json EditorGameRuns::Balance(std::shared_ptr<const IslandData> island) {
             {"hexes", casual->hexes}};
     }
     return answer;
-}
-
-std::filesystem::path EditorRunsFolder() {
-    return std::filesystem::temp_directory_path() /
-           ("hexisle-editor-" + std::to_string(::getpid()));
 }
 
 }  // namespace hexisle

@@ -10,18 +10,17 @@ namespace hexisle {
 
 class EditorGameRuns : public EditorRuns {
   public:
-    // Stores, logs and charts go under `folder`, made when absent.
+    // Stores, logs and charts go under `folder`, made when absent; a chart asked elsewhere goes
+    // there.
     explicit EditorGameRuns(std::filesystem::path folder);
 
     [[nodiscard]] Json PlayTest(std::shared_ptr<const IslandData> island, double minutes) override;
-    [[nodiscard]] Json Balance(std::shared_ptr<const IslandData> island) override;
+    [[nodiscard]] Json Balance(std::shared_ptr<const IslandData> island,
+                               const std::filesystem::path& out) override;
 
   private:
     std::filesystem::path folder_;
     int plays_ = 0;
 };
-
-// A fresh folder for one editing session's runs, under the system's temporary folder.
-[[nodiscard]] std::filesystem::path EditorRunsFolder();
 
 }  // namespace hexisle

@@ -10,6 +10,7 @@
 
 #include "content/duplicate_json_keys.hpp"
 #include "content/island_limits.hpp"
+#include "content/island_problems.hpp"
 #include "content/island_schema.hpp"
 #include "content/island_validation.hpp"
 #include "content/kit_section.hpp"
@@ -238,9 +239,8 @@ template <class T>
     throw IslandFileError(file.string(), "/", problem);
 }
 
-}  // namespace
-
-IslandData ParseIsland(const Json& document, const std::string& source) {
+// The schema's part: stops at the first value it cannot read.
+IslandData ReadIsland(const Json& document, const std::string& source) {
     SchemaObject top = SchemaValue(document, "", source).Object();
     IslandData island;
     island.source = source;
@@ -286,12 +286,34 @@ IslandData ParseIsland(const Json& document, const std::string& source) {
             island.regions[i].cameraPoint = RegionCentre(island, island.regions[i].name);
     if (!worker.hasStart)
         island.worker.start = StartPoint(island);
-
-    ValidateIsland(island);
-    static_cast<void>(ReadTracks(island));
-    static_cast<void>(ReadStoreSection(island));
-    static_cast<void>(ReadOfferSection(island));
     return island;
+}
+
+}  // namespace
+
+IslandCheck CheckIsland(const Json& document, const std::string& source) {
+    IslandProblems problems;
+    IslandData island;
+    problems.Collect([&] { island = ReadIsland(document, source); });
+    if (problems.empty())
+        problems.Add(FindIslandProblems(island));
+    if (problems.empty()) {
+        problems.Collect([&] { static_cast<void>(ReadTracks(island)); });
+        problems.Collect([&] { static_cast<void>(ReadStoreSection(island)); });
+        problems.Collect([&] { static_cast<void>(ReadOfferSection(island)); });
+    }
+    IslandCheck result;
+    result.problems = problems.Take();
+    if (result.problems.empty())
+        result.island = std::move(island);
+    return result;
+}
+
+IslandData ParseIsland(const Json& document, const std::string& source) {
+    IslandCheck checked = CheckIsland(document, source);
+    if (!checked.island)
+        throw checked.problems.front();
+    return std::move(*checked.island);
 }
 
 IslandData LoadIslandFile(const std::filesystem::path& file) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/island_data.hpp"
 #include "content/island_file_error.hpp"
@@ -41,6 +43,15 @@ namespace hexisle {
 
 // The same for a document already parsed; `source` names it in messages and in IslandData.
 [[nodiscard]] IslandData ParseIsland(const Json& document, const std::string& source);
+
+// Every problem of a document, for an editor to list: the first the schema meets (reading stops
+// there), else those of FindIslandProblems, else those of the tracks, store and offers; the
+// island when there is none. ParseIsland throws the first.
+struct IslandCheck {
+    std::optional<IslandData> island;
+    std::vector<IslandFileError> problems;
+};
+[[nodiscard]] IslandCheck CheckIsland(const Json& document, const std::string& source);
 
 // $HEXISLE_ASSETS_DIR/island.json when the variable is set, else the installed island of an
 // installed program (../share/hexisle/ from its folder), else the repository's shipped island.

@@ -13,6 +13,7 @@
 
 #include "content/island_limits.hpp"
 #include "content/island_names.hpp"
+#include "content/island_problems.hpp"
 #include "content/island_reachability.hpp"
 #include "content/island_schema.hpp"
 #include "content/kit_section.hpp"
@@ -299,11 +300,74 @@ void CheckCoordinates(const Checker& check) {
     }
 }
 
-void CheckHexes(const Checker& check) {
+void CheckHex(const Checker& check, std::size_t i, const std::unordered_set<std::string>& regions,
+              const std::unordered_map<std::string, const UpgradeTableData*>& tables) {
     const IslandData& island = check.island;
-    CheckCoordinates(check);
-    static_cast<void>(UniqueNames(check, island.hexes, "/hexes", "name",
-                                  [](const HexData& h) -> const std::string& { return h.name; }));
+    const HexData& hex = island.hexes[i];
+    const std::string path = ChildPath("/hexes", i);
+    const auto at = [&](std::string_view key) { return ChildPath(path, key); };
+    if (NameOf(hex.hexType).empty())
+        check.Refuse(at("hexType"), "not a hex type");
+    if (NameOf(hex.buildType).empty())
+        check.Refuse(at("buildType"), "not a build type");
+    if (NameOf(hex.hexState).empty())
+        check.Refuse(at("hexState"), "not a hex state");
+    check.Positive(at("timePurchase"), hex.timePurchase, kMaxSeconds);
+    check.NotNegative(at("costPurchase"), hex.costPurchase);
+    check.NotNegative(at("costBuildPurchase"), hex.costBuildPurchase);
+
+    if (hex.region.empty()) {
+        if (hex.hexType != HexType::none)
+            check.Refuse(at("hexType"),
+                         "a hex outside every region is inert and must have hexType none");
+    } else if (!regions.contains(hex.region)) {
+        check.Refuse(at("region"), "names no region: \"" + hex.region + "\"");
+    } else if (hex.hexType == HexType::none && !IsBought(hex.hexState)) {
+        check.Refuse(at("hexType"),
+                     "an inert hex that is not bought from the start keeps "
+                     "region \"" +
+                         hex.region + "\" from ever completing");
+    }
+
+    if (hex.buildType != BuildType::none) {
+        if (std::none_of(island.buildings.begin(), island.buildings.end(),
+                         [&](const BuildingTemplateData& b) {
+                             return b.hexType == hex.hexType && b.buildType == hex.buildType;
+                         }))
+            check.Refuse(at("buildType"), "no building template for " +
+                                              std::string(NameOf(hex.hexType)) + " " +
+                                              std::string(NameOf(hex.buildType)));
+        if (hex.upgrades.empty())
+            check.Refuse(at("upgrades"), "a hex with a building needs an upgrade table");
+    }
+    const UpgradeTableData* table = nullptr;
+    if (!hex.upgrades.empty()) {
+        const auto found = tables.find(hex.upgrades);
+        if (found == tables.end())
+            check.Refuse(at("upgrades"), "names no upgrade table: \"" + hex.upgrades + "\"");
+        table = found->second;
+    }
+    const auto levelCount = static_cast<std::int32_t>(table ? table->levels.size() : 1);
+    if (hex.currentLevel < 0 || hex.currentLevel >= levelCount)
+        check.Refuse(at("currentLevel"), "level " + std::to_string(hex.currentLevel) +
+                                             " is not in its table of " +
+                                             std::to_string(levelCount) + " levels");
+    if (table && hex.buildType == BuildType::Generator &&
+        !(table->levels[static_cast<std::size_t>(hex.currentLevel)].timeAutoMining > 0.f))
+        check.Refuse(at("upgrades"), "table \"" + table->name + "\" gives level " +
+                                         std::to_string(hex.currentLevel) +
+                                         " no timeAutoMining for this generator");
+}
+
+// Each hex on its own, so a designer sees every faulty one.
+void CheckHexes(const Checker& check, IslandProblems& problems) {
+    const IslandData& island = check.island;
+    problems.Collect([&] { CheckCoordinates(check); });
+    problems.Collect([&] {
+        static_cast<void>(
+            UniqueNames(check, island.hexes, "/hexes", "name",
+                        [](const HexData& h) -> const std::string& { return h.name; }));
+    });
     std::unordered_set<std::string> regions;
     for (const RegionData& region : island.regions)
         regions.insert(region.name);
@@ -311,78 +375,35 @@ void CheckHexes(const Checker& check) {
     for (const UpgradeTableData& table : island.upgradeTables)
         tables.emplace(table.name, &table);
 
-    for (std::size_t i = 0; i < island.hexes.size(); ++i) {
-        const HexData& hex = island.hexes[i];
-        const std::string path = ChildPath("/hexes", i);
-        const auto at = [&](std::string_view key) { return ChildPath(path, key); };
-        if (NameOf(hex.hexType).empty())
-            check.Refuse(at("hexType"), "not a hex type");
-        if (NameOf(hex.buildType).empty())
-            check.Refuse(at("buildType"), "not a build type");
-        if (NameOf(hex.hexState).empty())
-            check.Refuse(at("hexState"), "not a hex state");
-        check.Positive(at("timePurchase"), hex.timePurchase, kMaxSeconds);
-        check.NotNegative(at("costPurchase"), hex.costPurchase);
-        check.NotNegative(at("costBuildPurchase"), hex.costBuildPurchase);
-
-        if (hex.region.empty()) {
-            if (hex.hexType != HexType::none)
-                check.Refuse(at("hexType"),
-                             "a hex outside every region is inert and must have hexType none");
-        } else if (!regions.contains(hex.region)) {
-            check.Refuse(at("region"), "names no region: \"" + hex.region + "\"");
-        } else if (hex.hexType == HexType::none && !IsBought(hex.hexState)) {
-            check.Refuse(at("hexType"),
-                         "an inert hex that is not bought from the start keeps "
-                         "region \"" +
-                             hex.region + "\" from ever completing");
-        }
-
-        if (hex.buildType != BuildType::none) {
-            if (std::none_of(island.buildings.begin(), island.buildings.end(),
-                             [&](const BuildingTemplateData& b) {
-                                 return b.hexType == hex.hexType && b.buildType == hex.buildType;
-                             }))
-                check.Refuse(at("buildType"), "no building template for " +
-                                                  std::string(NameOf(hex.hexType)) + " " +
-                                                  std::string(NameOf(hex.buildType)));
-            if (hex.upgrades.empty())
-                check.Refuse(at("upgrades"), "a hex with a building needs an upgrade table");
-        }
-        const UpgradeTableData* table = nullptr;
-        if (!hex.upgrades.empty()) {
-            const auto found = tables.find(hex.upgrades);
-            if (found == tables.end())
-                check.Refuse(at("upgrades"), "names no upgrade table: \"" + hex.upgrades + "\"");
-            table = found->second;
-        }
-        const auto levelCount = static_cast<std::int32_t>(table ? table->levels.size() : 1);
-        if (hex.currentLevel < 0 || hex.currentLevel >= levelCount)
-            check.Refuse(at("currentLevel"), "level " + std::to_string(hex.currentLevel) +
-                                                 " is not in its table of " +
-                                                 std::to_string(levelCount) + " levels");
-        if (table && hex.buildType == BuildType::Generator &&
-            !(table->levels[static_cast<std::size_t>(hex.currentLevel)].timeAutoMining > 0.f))
-            check.Refuse(at("upgrades"), "table \"" + table->name + "\" gives level " +
-                                             std::to_string(hex.currentLevel) +
-                                             " no timeAutoMining for this generator");
-    }
+    for (std::size_t i = 0; i < island.hexes.size(); ++i)
+        problems.Collect([&] { CheckHex(check, i, regions, tables); });
 }
 
 }  // namespace
 
-void ValidateIsland(const IslandData& island) {
+std::vector<IslandFileError> FindIslandProblems(const IslandData& island) {
     const Checker check(island);
-    CheckTopValues(check);
-    CheckUpgradeTables(check);
-    CheckResourcesAndPools(check);
-    CheckBuildings(check);
-    CheckRegions(check);
-    CheckHexes(check);
-    CheckRegionsCanOpen(check);
-    CheckKits(island);
-    CheckProps(island);
-    CheckEveryHexCanBeBought(island);
+    IslandProblems problems;
+    problems.Collect([&] { CheckTopValues(check); });
+    problems.Collect([&] { CheckUpgradeTables(check); });
+    problems.Collect([&] { CheckResourcesAndPools(check); });
+    problems.Collect([&] { CheckBuildings(check); });
+    problems.Collect([&] { CheckRegions(check); });
+    CheckHexes(check, problems);
+    // These read what the checks above vouch for.
+    if (problems.empty())
+        problems.Collect([&] {
+            CheckRegionsCanOpen(check);
+            CheckKits(island);
+            CheckProps(island);
+            CheckEveryHexCanBeBought(island);
+        });
+    return problems.Take();
+}
+
+void ValidateIsland(const IslandData& island) {
+    if (std::vector<IslandFileError> problems = FindIslandProblems(island); !problems.empty())
+        throw problems.front();
 }
 
 }  // namespace hexisle

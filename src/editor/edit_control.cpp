@@ -2,8 +2,10 @@
 #include "editor/edit_control.hpp"
 
 #include <array>
+#include <filesystem>
 #include <istream>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "editor/edit_error.hpp"
@@ -41,6 +43,16 @@ GridCell At(const Json& request, std::string_view key = "at") {
 Json Optional(const Json& request, std::string_view key) {
     const auto it = request.find(key);
     return it == request.end() ? Json() : *it;
+}
+
+// An absent member gives an empty path.
+std::filesystem::path OptionalPath(const Json& request, std::string_view key) {
+    const auto it = request.find(key);
+    if (it == request.end())
+        return {};
+    if (!it->is_string() || it->get_ref<const std::string&>().empty())
+        throw EditError("\"" + std::string(key) + "\": expected a path");
+    return it->get<std::string>();
 }
 
 std::vector<GridCell> ReadPath(const Json& request) {
@@ -180,14 +192,14 @@ Json EditControl::Dispatch(const std::string& command, const Json& request) {
         if (!runs_)
             throw EditError("this editor runs no game");
         const auto island = ValidIsland("played");
+        if (command == "balance")
+            return {{"ok", true}, {command, runs_->Balance(island, OptionalPath(request, "out"))}};
         const auto minutes = request.find("minutes");
         if (minutes != request.end() && (!minutes->is_number() || minutes->get<double>() <= 0.0))
             throw EditError("\"minutes\": expected a positive number");
-        Json result = command == "balance" ? runs_->Balance(island)
-                                           : runs_->PlayTest(island, minutes != request.end()
-                                                                         ? minutes->get<double>()
-                                                                         : kPlayTestMinutes);
-        return {{"ok", true}, {command, std::move(result)}};
+        return {{"ok", true},
+                {command, runs_->PlayTest(island, minutes != request.end() ? minutes->get<double>()
+                                                                           : kPlayTestMinutes)}};
     }
     if (command == "quit") {
         quit_ = true;
@@ -231,18 +243,13 @@ Json EditControl::State() const {
 }
 
 Json EditControl::Save(const Json& request) {
-    const auto file = request.find("file");
-    if (file == request.end()) {
+    const std::filesystem::path file = OptionalPath(request, "file");
+    if (file.empty())
         island_.Save();
-        Json answer = Status();
-        answer["file"] = island_.file().string();
-        return answer;
-    }
-    if (!file->is_string() || file->get_ref<const std::string&>().empty())
-        throw EditError("\"file\": expected a path");
-    island_.SaveAs(file->get<std::string>());
+    else
+        island_.SaveAs(file);
     Json answer = Status();
-    answer["file"] = file->get<std::string>();
+    answer["file"] = file.empty() ? island_.file().string() : file.string();
     return answer;
 }
 

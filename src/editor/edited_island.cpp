@@ -80,11 +80,11 @@ void EditedIsland::SaveAs(const std::filesystem::path& file) const {
 void EditedIsland::Check() {
     problems_.clear();
     island_.reset();
-    try {
-        island_ = std::make_shared<const IslandData>(ParseIsland(document_, file_.string()));
-    } catch (const IslandFileError& error) {
+    IslandCheck checked = CheckIsland(document_, file_.string());
+    for (const IslandFileError& error : checked.problems)
         problems_.push_back({error.jsonPath(), error.problem()});
-    }
+    if (checked.island)
+        island_ = std::make_shared<const IslandData>(std::move(*checked.island));
 }
 
 }  // namespace hexisle

@@ -2,6 +2,7 @@
 // above the editor; the program that opens the editor gives it an implementation.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "content/island_data.hpp"
@@ -17,7 +18,9 @@ class EditorRuns {
     [[nodiscard]] virtual Json PlayTest(std::shared_ptr<const IslandData> island,
                                         double minutes) = 0;
     // The balancing run's casual profile on one seed; gives its figures and the chart's path.
-    [[nodiscard]] virtual Json Balance(std::shared_ptr<const IslandData> island) = 0;
+    // The chart goes into `out`, or, when empty, among the runs' temporary files.
+    [[nodiscard]] virtual Json Balance(std::shared_ptr<const IslandData> island,
+                                       const std::filesystem::path& out) = 0;
 };
 
 }  // namespace hexisle

@@ -35,11 +35,11 @@ void Place(ImVec2 at, ImVec2 size) {
 }
 
 // A text field kept in `text`; true when Enter was pressed in it.
-bool TextField(const char* label, std::string& text) {
+bool TextField(const char* label, std::string& text, const char* hint = "") {
     std::array<char, 256> buffer{};
     text.copy(buffer.data(), buffer.size() - 1);
-    const bool entered =
-        ImGui::InputText(label, buffer.data(), buffer.size(), ImGuiInputTextFlags_EnterReturnsTrue);
+    const bool entered = ImGui::InputTextWithHint(label, hint, buffer.data(), buffer.size(),
+                                                  ImGuiInputTextFlags_EnterReturnsTrue);
     text = buffer.data();
     return entered;
 }
@@ -115,8 +115,15 @@ void EditorScreen::DrawToolBar() {
     if (ImGui::Button("Play (F5)"))
         StartPlayTest();
     ImGui::SameLine();
-    if (ImGui::Button("Balance"))
-        balance_ = Ask({{"cmd", "balance"}});
+    if (ImGui::Button("Balance")) {
+        Json request = {{"cmd", "balance"}};
+        if (!chartFolder_.empty())
+            request["out"] = chartFolder_;
+        balance_ = Ask(request);
+    }
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(120.f);
+    (void)TextField("##chartfolder", chartFolder_, "chart folder");
     ImGui::SameLine();
     if (ImGui::Button("Write SaveMap"))
         (void)Ask({{"cmd", "describe_map"}});
@@ -317,7 +324,14 @@ void EditorScreen::DrawBalancePanel() {
             ImGui::Text("%-14s opened at %6.1f min", name.c_str(), minute.get<double>());
         ImGui::Text("complete at %s", casual["completeMinute"].dump().c_str());
     }
-    ImGui::TextWrapped("chart %s", run.value("chart", std::string()).c_str());
+    const std::string chart = run.value("chart", std::string());
+    if (run.value("temporary", true))
+        ImGui::TextWrapped(
+            "chart %s (removed when the editor closes; name a chart folder in the "
+            "tool bar to keep it)",
+            chart.c_str());
+    else
+        ImGui::TextWrapped("chart written to %s", chart.c_str());
     ImGui::End();
     if (!open)
         balance_ = Json();

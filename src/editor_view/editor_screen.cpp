@@ -110,7 +110,7 @@ void EditorScreen::StartPlayTest() {
         status_ = "the island has problems and cannot be played";
         return;
     }
-    preview_.Show(island);
+    preview_.Show(island, PreviewView::Game);
     preview_.world().clock().SetTimeScale(1.f);
     playing_ = true;
 }

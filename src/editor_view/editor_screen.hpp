@@ -67,6 +67,7 @@ class EditorScreen {
     std::string renameTo_;
     std::string chosenRegion_;
     std::string saveAsPath_;
+    std::string chartFolder_;  // empty: the chart goes among the temporary files
     std::string status_;
     std::optional<GridCell> shownHex_;
     Json balance_;

@@ -10,6 +10,10 @@
 
 namespace hexisle {
 
+// Island: what a designer edits, without the game's screens, guide or input. Game: all of it,
+// for a play-test.
+enum class PreviewView { Island, Game };
+
 class PreviewWorld {
   public:
     // The world's settings live in `storeFile`, emptied at every Show.
@@ -17,7 +21,7 @@ class PreviewWorld {
 
     // Builds the game scene of `island` in place of the one shown, and steps it through the
     // hex registry's start-up; then holds its clock, so nothing grows while the designer looks.
-    void Show(std::shared_ptr<const IslandData> island);
+    void Show(std::shared_ptr<const IslandData> island, PreviewView view = PreviewView::Island);
 
     [[nodiscard]] World& world() noexcept { return *world_; }
     [[nodiscard]] const IslandData* island() const noexcept { return island_.get(); }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,27 @@ TEST(EditorValidation, ABrokenEditIsListedAndKeepsItsFileFromBeingOverwritten) {
     EXPECT_THROW(static_cast<void>(LoadIslandFile(other)), IslandFileError);
 
     EXPECT_TRUE(rig.Ask(R"({"cmd":"undo"})")["valid"]);
+}
+
+TEST(EditorValidation, EveryFaultyHexAndSectionIsListedNotOnlyTheFirst) {
+    EditRig rig;
+    for (const char* edit : {R"({"cmd":"set_hex","at":[0,1],"set":{"upgrades":"Nowhere"}})",
+                             R"({"cmd":"set_hex","at":[1,0],"set":{"costPurchase":-1}})",
+                             R"({"cmd":"set_island","set":{"startCoins":-5}})"})
+        ASSERT_TRUE(rig.Ask(edit)["ok"]) << edit;
+    const auto paths = [&rig] {
+        const Json state = rig.Ask(R"({"cmd":"state"})");
+        std::vector<std::string> listed;
+        for (const Json& problem : state["problems"])
+            listed.push_back(problem["path"].get<std::string>());
+        return listed;
+    };
+    // In the loader's order, so the first is the one it refuses the file for.
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/startCoins", "/hexes/4/costPurchase",
+                                                 "/hexes/5/upgrades"}));
+
+    ASSERT_TRUE(rig.Ask(R"({"cmd":"undo"})")["ok"]);
+    EXPECT_EQ(paths().size(), 2u);
 }
 
 TEST(EditorProps, TheToolTurnsInSixtyDegreeStepsAndPlacesWhatItHolds) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
 #include "content/island_loader.hpp"
@@ -11,6 +12,8 @@
 #include "draw/render/screenshot.hpp"
 #include "editor/edit_control.hpp"
 #include "editor_view/editor_screen.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/event_system.hpp"
 
 namespace hexisle {
 namespace {
@@ -59,6 +62,73 @@ TEST(EditorWindow, ShowsTheSelectedHexWithItsProperties) {
     const std::filesystem::path shot = folder / "editor-1280x720.png";
     ASSERT_TRUE(WritePng(pixels, shot));
     std::cout << "editor screenshot: " << shot.string() << '\n';
+}
+
+int ShownScreenCanvases(World& world) {
+    int shown = 0;
+    for (const Canvas* canvas : world.FindObjectsOfType<Canvas>())
+        shown += canvas->isActiveAndEnabled() && canvas->isRootCanvas() &&
+                         canvas->renderMode() != CanvasRenderMode::WorldSpace
+                     ? 1
+                     : 0;
+    return shown;
+}
+
+void PushButton(Uint32 type, glm::ivec2 at) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = at.x;
+    event.button.y = at.y;
+    SDL_PushEvent(&event);
+}
+
+// The game's joystick spans its screen, so while the game takes input any press reaches it.
+TEST(EditorWindow, EditingShowsTheIslandOnlyAndKeepsItsClicksFromTheGame) {
+    EditedIsland island = EditedIsland::Open(DefaultIslandPath());
+    EditControl control(island, nullptr);
+    EditorScreen screen(control, OutputFolder() / "island-only.db");
+    World& world = screen.world();
+    DesktopSession session(world, SessionSettings{.width = 1280, .height = 720, .offscreen = true});
+    session.SetOverlay([&screen] { screen.Overlay(); });
+    EventSystem& events = world.System<EventSystem>();
+    int pressed = 0;
+    const auto frame = [&] {
+        ASSERT_TRUE(session.PumpEvents());
+        world.Step(1.f / 60.f);
+        pressed += events.IsPointerPressed(0) ? 1 : 0;
+        screen.BeforeDraw(world);
+        session.Draw();
+    };
+    const auto clickAndSettle = [&](glm::ivec2 at) {
+        pressed = 0;
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            PushButton(type, at);
+            frame();
+        }
+        frame();
+    };
+    constexpr glm::ivec2 kOnThePanel{100, 400};
+    constexpr glm::ivec2 kOnTheIsland{640, 400};
+
+    clickAndSettle(kOnThePanel);
+    EXPECT_EQ(ShownScreenCanvases(world), 0) << "no coins, help button or joystick";
+    EXPECT_EQ(world.Find("Guide"), nullptr) << "no first-minute marker";
+    EXPECT_EQ(pressed, 0);
+    clickAndSettle(kOnTheIsland);
+    EXPECT_EQ(pressed, 0);
+
+    screen.StartPlayTest();
+    clickAndSettle(kOnTheIsland);
+    EXPECT_GT(ShownScreenCanvases(world), 0);
+    EXPECT_NE(world.Find("Guide"), nullptr);
+    EXPECT_GT(pressed, 0) << "the play-test is the whole game";
+
+    screen.EndPlayTest();
+    clickAndSettle(kOnThePanel);
+    EXPECT_EQ(ShownScreenCanvases(world), 0);
+    EXPECT_EQ(pressed, 0);
 }
 
 TEST(EditorWindow, APlayTestRunsTheClockAndItsEndHoldsItAgain) {

@@ -289,5 +289,27 @@ TEST_F(UiEvents, KeysAreHeldBetweenDownAndUpAndReportedForOneFrame) {
     EXPECT_TRUE(keys.WasKeyReleasedThisFrame(Key::W));
 }
 
+TEST_F(UiEvents, WithRoutingOffInputIsDroppedAndWhatWasHeldLetGoSilently) {
+    MakeDragArea();
+    events().PushPointerDown(0, {600, 300});
+    events().PushKeyDown(Key::W);
+    world.Step(kFrame);
+    ASSERT_TRUE(events().IsPointerPressed(0));
+
+    events().SetRouting(false);
+    events().PushPointerMove(0, {650, 300});
+    world.Step(kFrame);
+    EXPECT_FALSE(events().IsPointerPressed(0));
+    EXPECT_FALSE(events().IsKeyHeld(Key::W));
+    MakeButton();
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(dragLog.size(), 1u) << "only the press made before routing went off";
+
+    events().SetRouting(true);
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace hexisle

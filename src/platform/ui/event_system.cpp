@@ -109,6 +109,10 @@ void EventSystem::PushKeyUp(Key key) {
 void EventSystem::BeginFrame() {
     pressed_.reset();
     released_.reset();
+    if (!routing_) {
+        OnQuit();
+        return;
+    }
     for (Canvas* canvas : RootCanvasesTopFirst())
         canvas->SyncToScreen();
 

@@ -48,6 +48,11 @@ class EventSystem final : public WorldSystem {
     void PushKeyDown(Key key);
     void PushKeyUp(Key key);
 
+    // Off: each frame drops the input pushed, and presses and held keys end without calls, so
+    // a tool drawn over a held world keeps its input to itself. On by default.
+    void SetRouting(bool on) noexcept { routing_ = on; }
+    [[nodiscard]] bool routing() const noexcept { return routing_; }
+
     // Key state as of this frame's events.
     [[nodiscard]] bool IsKeyHeld(Key key) const noexcept { return Test(held_, key); }
     [[nodiscard]] bool WasKeyPressedThisFrame(Key key) const noexcept {
@@ -106,6 +111,7 @@ class EventSystem final : public WorldSystem {
     std::bitset<kKeyCount> held_;
     std::bitset<kKeyCount> pressed_;
     std::bitset<kKeyCount> released_;
+    bool routing_ = true;
 };
 
 }  // namespace hexisle
