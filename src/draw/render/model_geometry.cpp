@@ -30,10 +30,11 @@ ShapeGeometry MakeUnitGeometry(MeshShape shape, int variant) {
 namespace {
 
 // A model's parts are small on screen: fewer facets than the scene's own shapes keep it
-// low-poly and cheap to transform, which happens twice a frame with the shadow pass.
-constexpr int kPartSlices = 12;  // a multiple of four keeps the extremes on the bounds
-constexpr int kPartStacks = 6;
-constexpr int kPartCapStacks = 3;
+// low-poly and cheap to transform, which happens twice a frame with the shadow pass
+// (BM_RenderFinishedShippedIsland: 254k -> 126k triangles, 50 -> 35 ms median).
+constexpr int kPartSlices = 8;  // a multiple of four keeps the extremes on the bounds
+constexpr int kPartStacks = 4;
+constexpr int kPartCapStacks = 2;
 
 ShapeGeometry MakePartGeometry(MeshShape shape, int variant) {
     switch (shape) {

@@ -29,14 +29,23 @@ void AddSmoothRings(ShapeGeometry& geometry, const std::vector<std::vector<glm::
     for (std::size_t r = 0; r < rings.size(); ++r)
         for (std::size_t s = 0; s < perRing; ++s)
             geometry.vertices.push_back({rings[r][s], normals[r][s]});
+    // A pole is a ring shrunk to a point: of each quad touching it, one triangle has area.
+    const auto isPole = [&rings](std::size_t r) {
+        return glm::distance(rings[r][0], rings[r][1]) < 1e-5f;
+    };
     for (std::uint32_t r = 0; r + 1 < rings.size(); ++r) {
+        const bool lowerPole = isPole(r);
+        const bool upperPole = isPole(r + 1);
         for (std::uint32_t s = 0; s + 1 < perRing; ++s) {
             // Rings run bottom to top and slices counter-clockwise seen from above.
             const std::uint32_t a = first + r * perRing + s;
             const std::uint32_t b = a + 1;
             const std::uint32_t c = a + perRing;
             const std::uint32_t d = c + 1;
-            geometry.indices.insert(geometry.indices.end(), {a, c, b, b, c, d});
+            if (!lowerPole)
+                geometry.indices.insert(geometry.indices.end(), {a, c, b});
+            if (!upperPole)
+                geometry.indices.insert(geometry.indices.end(), {b, c, d});
         }
     }
 }
