@@ -102,6 +102,8 @@ class Game:
         the tap and goes down again where it was."""
         at = offer.get("at", {}).get("plain")
         check(at, f"an offer holds the clock without a plain button to tap: {offer}")
+        print(f"  refuse the {offer['kind']} offer at {self.state()['time']:.1f} s of game time",
+              flush=True)
         held = self.finger
         if held:
             self.release()
