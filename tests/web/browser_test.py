@@ -343,8 +343,8 @@ def run(page_dir, out):
         game.shot("bought")
         check(before - bought["coins"] == target["price"],
               f"coins went from {before} to {bought['coins']}, not down by {target['price']}")
-        bought = game.state()
         time.sleep(1.5)  # the page stores at least once a second
+        bought = game.state()  # read last, as the island earns until the reload
 
         print("reload", flush=True)
         page.send("Page.reload")
