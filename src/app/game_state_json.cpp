@@ -140,6 +140,13 @@ Json GameStateJson(World& world, const GameHandles& handles) {
     state["openRegions"] = std::move(open);
 
     state["offer"] = OpenOfferJson();
+    if (Json& offer = state["offer"]; !offer.is_null()) {
+        Json at = Json::object();
+        for (const auto& [name, path] : offer["buttons"].items())
+            at[name] =
+                path.is_string() ? ScreenFractionOf(world, path.get<std::string>()) : Json(nullptr);
+        offer["at"] = std::move(at);
+    }
     state["bonuses"] = RunningBonusesJson();
     state["ad"] = ShowingAdJson(world);
     state["store"] = StoreJson(world, state["coins"].get<int>());

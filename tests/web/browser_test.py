@@ -19,7 +19,14 @@ from cdp import Browser  # noqa: E402
 
 WIDTH, HEIGHT, SCALE = 720, 1280, 2
 FIRST_FRAME_MARK = "hexisle-first-island-frame"
-STICK_PIXELS = 90  # how far the finger leans from where it went down
+STICK_PIXELS = 90  # the farthest lean from where the finger went down, inside the 100 px ring
+SHORTEST_LEAN = 20  # a lean clear of the stick's dead zone
+CALIBRATION_LEAN = 30
+# Pulses last at least so many of the page's frames and milliseconds: the frames bound a
+# pulse's walk on a loaded machine, whose frames are long, the milliseconds on a fast one.
+CALIBRATION_PULSE = (2, 300)
+WALK_PULSE = (1, 100)
+PULSE_AIM = 0.5  # the share of the way a pulse aims at
 
 
 class Failure(Exception):
@@ -46,6 +53,8 @@ class Game:
         self.page = page
         self.out = out
         self.shots = 0
+        self.finger = None  # where the steering finger went down, while it is held
+        self.watch = None  # called with every state read, in order
 
     def control(self, request):
         answer = self.page.evaluate(
@@ -54,7 +63,12 @@ class Game:
 
     def state(self):
         answer = self.control({"cmd": "state"})
-        return answer if answer and answer.get("ok") else None
+        return self.seen(answer) if answer and answer.get("ok") else None
+
+    def seen(self, state):
+        if self.watch:
+            self.watch(state)
+        return state
 
     def shot(self, name):
         self.shots += 1
@@ -74,6 +88,30 @@ class Game:
     def worker(self):
         return self.state()["worker"]["position"]
 
+    def press(self, point):
+        self.page.touch("touchStart", [point])
+        self.finger = point
+
+    def release(self):
+        self.page.touch("touchEnd", [])
+        self.finger = None
+
+    def refuse_offer(self, offer):
+        """Taps an offer's plain button, as a player would: offers come every 30 s of game time
+        and stop the clock, which a slow machine's walk can reach. The steering finger lifts for
+        the tap and goes down again where it was."""
+        at = offer.get("at", {}).get("plain")
+        check(at, f"an offer holds the clock without a plain button to tap: {offer}")
+        print(f"  refuse the {offer['kind']} offer at {self.state()['time']:.1f} s of game time",
+              flush=True)
+        held = self.finger
+        if held:
+            self.release()
+        tap(self.page, at[0] * WIDTH, at[1] * HEIGHT)
+        wait_for("the offer to close", lambda: not self.state()["offer"], 30)
+        if held:
+            self.press(held)
+
 
 def hex_state(state, hex_id):
     return next((h["state"] for h in state["hexes"] if h["id"] == hex_id), None)
@@ -89,52 +127,117 @@ def tap(page, x, y):
     page.touch("touchEnd", [])
 
 
-def lean(page, start, offset, seconds):
+def play_for(game, seconds, what="the game"):
+    """Waits until the game's clock has run `seconds`: a loaded machine's slow frames stretch
+    wall time, and frames past the clock's cap stretch it further. A clock that stands fails."""
+    began = game.state()["time"]
+    deadline = time.monotonic() + 30 + 20 * seconds
+    while (played := (state := game.state())["time"] - began) < seconds:
+        if state["offer"] and state["timeScale"] == 0:
+            game.refuse_offer(state["offer"])
+        check(time.monotonic() < deadline, f"{what}: the game's clock stood still at {played:.2f} s")
+        time.sleep(0.02)
+    return played
+
+
+def pulse(game, start, offset, frames, milliseconds):
+    """Leans the held finger by `offset` for at least `frames` of the page's frames and
+    `milliseconds`, then back to the middle, so the worker stands while its position is read.
+    Counted in the page, as a state query between the two touches lasts a frame or more
+    itself on a loaded machine. Gives the state of each frame leaned, for what a frame's
+    change shows alone (a purchase beside the island's earnings)."""
+    page = game.page
     page.touch("touchMove", [(start[0] + offset[0], start[1] + offset[1])])
-    time.sleep(seconds)
+    try:
+        answers = page.evaluate(f"""new Promise((done) => {{
+            const until = performance.now() + {milliseconds};
+            const states = [];
+            let left = {frames};
+            const step = () => {{
+                states.push(window.hexisleControl('{{"cmd":"state"}}'));
+                (--left > 0 || performance.now() < until) ? requestAnimationFrame(step)
+                                                           : done(states); }};
+            requestAnimationFrame(step); }})""")
+    finally:
+        page.touch("touchMove", [start])
+    return [game.seen(json.loads(answer)) for answer in answers]
 
 
 def calibrate(game, start):
-    """The worker's ground motion per screen pixel of lean, for a lean right and one down."""
-    page = game.page
+    """The worker's ground motion per screen pixel of one calibration pulse, from a lean right
+    and one down, each walked back so the worker stays where it started."""
     columns = []
-    for offset in ((STICK_PIXELS, 0), (0, STICK_PIXELS)):
-        before = ground(game.worker())
-        page.touch("touchStart", [start])
-        lean(page, start, (offset[0] / 3, offset[1] / 3), 0.1)
-        lean(page, start, offset, 0.8)
-        page.touch("touchEnd", [])
-        after = ground(game.worker())
-        columns.append(((after[0] - before[0]) / STICK_PIXELS, (after[1] - before[1]) / STICK_PIXELS))
-        time.sleep(0.3)
+    game.press(start)
+    try:
+        for offset in ((CALIBRATION_LEAN, 0), (0, CALIBRATION_LEAN)):
+            before = ground(game.worker())
+            pulse(game, start, offset, *CALIBRATION_PULSE)
+            after = ground(game.worker())
+            moved = (after[0] - before[0], after[1] - before[1])
+            check(math.hypot(*moved) > 0.05,
+                  f"the worker did not follow the stick: it moved {moved} leaning {offset}")
+            columns.append(tuple(m / CALIBRATION_LEAN for m in moved))
+            pulse(game, start, (-offset[0], -offset[1]), *CALIBRATION_PULSE)
+    finally:
+        game.release()
     (a, c), (b, d) = columns
     determinant = a * d - b * c
-    check(abs(determinant) > 1e-9, f"the worker did not follow the stick: {columns}")
+    check(abs(determinant) > 1e-9, f"the stick's two leans move the worker alike: {columns}")
     return (a, b, c, d), determinant
 
 
-def walk_to(game, target, start, seconds=60):
-    """Steers with one finger held down until the worker stands on `target` (ground x, z)."""
+def purchase_tolerance(state):
+    """How near the hex's centre counts as standing on it: half the inradius of its purchase
+    area, a hexagon 0.9 of the cell; the cell size comes from the nearest pair of hexes."""
+    points = [ground(hex["position"]) for hex in state["hexes"]]
+    spacing = min(math.dist(p, q) for i, p in enumerate(points) for q in points[i + 1:])
+    cell = spacing / math.sqrt(3)
+    return 0.5 * (0.9 * cell * math.sqrt(3) / 2)
+
+
+def walk_to(game, target, start, tolerance, done=lambda: False, pulses=200):
+    """Steers the held finger in short pulses until the worker stands within `tolerance` of
+    `target` (ground x, z), or until `done()`. Each pulse aims at part of
+    the way, with a gain learnt from what the pulses before it walked: slow frames make a pulse
+    walk farther, and a pulse that overshoots sends the worker circling."""
     (a, b, c, d), determinant = calibrate(game, start)
-    page = game.page
-    page.touch("touchStart", [start])
-    deadline = time.monotonic() + seconds
+    gain = WALK_PULSE[1] / CALIBRATION_PULSE[1]  # of a walking pulse to a calibration one
+    game.press(start)
     try:
-        while time.monotonic() < deadline:
-            here = ground(game.worker())
+        sample = game.state()
+        if done():
+            return None
+        here = ground(sample["worker"]["position"])
+        for count in range(pulses):
             dx, dz = target[0] - here[0], target[1] - here[1]
             distance = math.hypot(dx, dz)
-            if distance < 0.25:
+            if distance < tolerance:
+                print(f"  {distance:.2f} m from its centre after {count} pulses", flush=True)
                 return distance
-            # Screen lean that moves the worker along (dx, dz): the inverse of the calibration.
-            sx = (d * dx - b * dz) / determinant
-            sy = (-c * dx + a * dz) / determinant
+            # The lean that would walk the share of the way: the calibration inverted.
+            sx = (d * dx - b * dz) / determinant * PULSE_AIM / gain
+            sy = (-c * dx + a * dz) / determinant * PULSE_AIM / gain
             length = math.hypot(sx, sy) or 1.0
-            reach = STICK_PIXELS * min(1.0, 0.3 + distance)
-            lean(page, start, (sx / length * reach, sy / length * reach), 0.1)
+            reach = min(STICK_PIXELS, max(SHORTEST_LEAN, length))
+            lean = (sx / length * reach, sy / length * reach)
+            pulse(game, start, lean, *WALK_PULSE)
+            sample = game.state()
+            if sample["offer"] and sample["timeScale"] == 0:
+                game.refuse_offer(sample["offer"])
+                sample = game.state()
+            if done():
+                print(f"  done on the way, after {count + 1} pulses", flush=True)
+                return None
+            there = ground(sample["worker"]["position"])
+            moved = (there[0] - here[0], there[1] - here[1])
+            expected = (gain * (a * lean[0] + b * lean[1]), gain * (c * lean[0] + d * lean[1]))
+            walked = (moved[0] * expected[0] + moved[1] * expected[1]) / math.hypot(*expected) ** 2
+            gain *= math.sqrt(min(4.0, max(0.05, walked)))
+            here = there
     finally:
-        page.touch("touchEnd", [])
-    raise Failure(f"the worker did not reach {target}")
+        game.release()
+    raise Failure(f"the worker did not reach {target} in {pulses} pulses: it stands at {here}, "
+                  f"{distance:.2f} m away")
 
 
 def figures(page_dir, game):
@@ -208,26 +311,40 @@ def run(page_dir, out):
         coins = state["coins"]
         check(coins >= target["price"], f"{coins} coins do not pay hex {target['id']}")
         print(f"walk to hex {target['id']} (price {target['price']}, coins {coins})", flush=True)
-        walk_to(game, ground(target["position"]), (WIDTH / 2, HEIGHT * 0.7))
-        game.shot("on-the-hex")
-        # Held on the hex: the coins just before and just after it turns bought (the island
-        # earns meanwhile, so only that step tells the price).
-        held = time.monotonic()
+        # The coins just before and just after the hex turns bought (the island earns
+        # meanwhile, so only that step tells the price). With slow frames the worker can stand
+        # in the purchase area long enough on its way to the centre.
         before, bought = coins, None
-        while time.monotonic() - held < 20:
-            sample = game.state()
-            if hex_state(sample, target["id"]) != "ToBuy":
+
+        def watch(sample):
+            nonlocal before, bought
+            if bought:
+                pass
+            elif hex_state(sample, target["id"]) != "ToBuy":
                 bought = sample
-                break
-            before = sample["coins"]
-            time.sleep(0.1)
+            else:
+                before = sample["coins"]
+
+        game.watch = watch
+        walk_to(game, ground(target["position"]), (WIDTH / 2, HEIGHT * 0.7),
+                purchase_tolerance(state), lambda: bought is not None)
+        game.shot("on-the-hex")
+        # Held on the hex, counted in game time, which the purchase runs on.
+        held = game.state()["time"]
+        deadline = time.monotonic() + 300
+        while not bought and (sample := game.state())["time"] - held < 20:
+            check(time.monotonic() < deadline, "the game's clock stood still on the hex")
+            if not bought and sample["offer"] and sample["timeScale"] == 0:
+                game.refuse_offer(sample["offer"])
+            time.sleep(0.05)
         check(bought, f"hex {target['id']} was not bought while the worker stood on it")
-        time.sleep(max(0.0, 3 - (time.monotonic() - held)))
+        game.watch = None
+        play_for(game, max(0.0, 3 - (bought["time"] - held)), "holding on the hex")
         game.shot("bought")
         check(before - bought["coins"] == target["price"],
               f"coins went from {before} to {bought['coins']}, not down by {target['price']}")
-        bought = game.state()
         time.sleep(1.5)  # the page stores at least once a second
+        bought = game.state()  # read last, as the island earns until the reload
 
         print("reload", flush=True)
         page.send("Page.reload")
@@ -235,7 +352,7 @@ def run(page_dir, out):
         reloaded = wait_for("the restored hexes", lambda: (s := game.state()) and
                             hex_state(s, target["id"]) not in (None, "ToBuy") and s, 30)
         check(not reloaded["consent"]["open"], "the consent window asks again after the reload")
-        time.sleep(5)  # the game's own loading screen goes after 5 s
+        play_for(game, 5, "the loading screen")  # the game's own goes after 5 s
         game.shot("reloaded")
         check(reloaded["coins"] == bought["coins"],
               f"{reloaded['coins']} coins after the reload, {bought['coins']} before")
@@ -259,15 +376,17 @@ def run(page_dir, out):
         offline = game.state()
         check(hex_state(offline, target["id"]) not in (None, "ToBuy"),
               "the page's cache served a game without the purchase")
-        time.sleep(5)  # past the game's own loading screen
+        play_for(game, 5, "the loading screen")
         game.shot("offline")
 
         print("turn the phone", flush=True)
         page.send("Emulation.setDeviceMetricsOverride", width=HEIGHT, height=WIDTH,
                   deviceScaleFactor=SCALE, mobile=True)
-        time.sleep(1)
-        check(page.evaluate("document.getElementById('canvas').width") > WIDTH,
-              "the drawing buffer did not follow the landscape canvas")
+        try:
+            wait_for("the landscape drawing buffer",
+                     lambda: page.evaluate("document.getElementById('canvas').width") > WIDTH, 30)
+        except Failure:
+            raise Failure("the drawing buffer did not follow the landscape canvas")
         game.shot("landscape")
     with open(os.path.join(out, "figures.json"), "w") as file:
         json.dump(result, file, indent=2)
