@@ -7,8 +7,8 @@
 #include <deque>
 
 #include "platform/physics/hex_prism_collider.hpp"
-#include "world/hex_grid_geometry.hpp"
 #include "world/hex.hpp"
+#include "world/hex_grid_geometry.hpp"
 
 namespace hexisle {
 namespace {
